@@ -1,0 +1,58 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace vevizir::inline engine {
+
+struct EventDispatcher::Listener {
+    EventType type;
+    OwnerRef owner;
+    Handler handler;
+    int priority;
+};
+
+void EventDispatcher::raise(const Event& event) {
+    const std::shared_ptr<Owner> alive = weak_from_this().lock();
+    onRaise(event);
+
+    std::vector<std::shared_ptr<const Listener>> snapshot;
+    for (const auto& listener : _listeners) {
+        if (listener->type == event.type) snapshot.push_back(listener);
+    }
+    for (const auto& listener : snapshot) listener->owner.call([&] { listener->handler.call(event); });
+}
+
+void EventDispatcher::forward(EventDispatcher& child, std::initializer_list<EventType> types) {
+    receiveFrom(child, *this, types);
+}
+
+void EventDispatcher::receiveFrom(EventDispatcher& source, Owner& owner, std::initializer_list<EventType> types) {
+    Handler passOn = [this, self = OwnerRef(*this)](const Event& event) { self.call([&] { raise(event); }); };
+    passOn.identity = this;
+    for (const EventType& type : types) source.addListener(owner, type, passOn);
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+    return std::ranges::count_if(_listeners, [](const auto& listener) { return listener->owner.get() != nullptr; });
+}
+
+void EventDispatcher::addListener(Owner& owner, const EventType& type, Handler handler, int priority) {
+    std::erase_if(_listeners, [](const auto& listener) { return !listener->owner.get(); });
+
+    const auto same = [&](const auto& listener) {
+        return listener->handler.identity == handler.identity && listener->type == type && listener->owner.is(owner);
+    };
+    if (handler.identity && std::ranges::any_of(_listeners, same)) return;
+
+    const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
+    _listeners.insert(place, std::make_shared<const Listener>(Listener{type, owner, std::move(handler), priority}));
+}
+
+void EventDispatcher::removeListeners(const Owner& owner, const EventType* type, const void* identity) {
+    std::erase_if(_listeners, [&](const auto& listener) {
+        return listener->owner.is(owner) && (!type || listener->type == *type) &&
+               (!identity || listener->handler.identity == identity);
+    });
+}
+
+} // namespace vevizir::inline engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vevizir::inline engine {
+
+// Rows of 0xAARRGGBB, not premultiplied.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> data;
+};
+
+// Something drawn that never changes: a picture or a piece of lettering. It is turned into pixels only when the screen
+// first needs it, and at the size at which it is shown.
+class Image {
+public:
+    // No picture may be wider or higher than this many pixels.
+    static constexpr int MAX_SIDE = 4096;
+
+    // A PNG or JPEG that fills `area`. Fails when the header is not that of such a picture, or it is oversized.
+    static std::shared_ptr<const Image> fromEncoded(std::string bytes, const Rect& area);
+    // The same at its natural size (a PNG of 192 dpi has two pixels a stage pixel). Fails when it cannot be decoded.
+    static std::shared_ptr<const Image> fromFile(std::string bytes);
+
+    virtual ~Image() = default;
+
+    // Where it lies, in stage pixels from its owner's origin.
+    const Rect& area() const { return _area; }
+
+    virtual Pixels rasterize(int width, int height) const = 0;
+    // Whether a tap at this point meets something drawn.
+    virtual bool covers(Point point) const { return _area.contains(point); }
+
+protected:
+    explicit Image(const Rect& area) : _area(area) {}
+
+private:
+    Rect _area;
+};
+
+// Averages when it shrinks and interpolates when it grows.
+Pixels resample(const Pixels& source, int width, int height);
+
+// Fails when the file cannot be written.
+void savePng(const Pixels& pixels, const std::string& path);
+
+} // namespace vevizir::inline engine
