@@ -23,10 +23,12 @@ struct Note {
     int velocity = 0;    ///< 1 to 127
     double scoop = 0;    ///< semitones off pitch at the attack
     double glide = 0;    ///< semitones off pitch at the release
+    std::string place;   ///< "file:line", for messages
 };
 
 /// One General MIDI instrument and what it plays.
 struct Track {
+    std::string name;
     int bank = 0;
     int program = 0;
     int volume = 100; ///< 0 to 127
