@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Time.h"
+
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace vevizir::inline engine {
+
+// One recording, held by shared_ptr and played through the Mixer. It stays compressed until it is first heard.
+class Sound {
+public:
+    Sound(std::string name, std::string oggBytes, Millis length);
+
+    const std::string& name() const { return _name; }
+    // Exact, and known without decoding or a sound device: the reels are timed by it.
+    Millis length() const { return _length; }
+
+    // Stops every channel that plays this sound.
+    void stop();
+
+private:
+    friend class Mixer;
+
+    // Null when the bytes are no sound. Needs an open sound device.
+    Mix_Chunk* samples();
+
+    std::string _name;
+    std::string _oggBytes;
+    Millis _length;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> _samples;
+};
+
+} // namespace vevizir::inline engine
