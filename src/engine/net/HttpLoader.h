@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/net/Url.h"
+
+#include <filesystem>
+
+namespace vevizir::inline engine {
+
+struct HttpRequest {
+    enum class Method { get, post };
+
+    std::string url;
+    // The query of a GET, the form of a POST.
+    FormFields fields;
+    Method method = Method::get;
+};
+
+// None of them runs inside the call that starts the request. Exactly one of the first two runs, unless the request is
+// abandoned or its owner ends first. Any may be left empty.
+struct HttpCallbacks {
+    std::function<void(const std::string& body)> onComplete;
+    // No answer, a status outside 200 to 299, a body over the limit, or an address that is not http or https. The
+    // reason never holds the query or the form.
+    std::function<void(const std::string& reason)> onFailure;
+    // `total` is 0 while it is unknown.
+    std::function<void(std::size_t loaded, std::size_t total)> onProgress;
+};
+
+struct HttpExchange;
+
+// One request at a time, held as a member: `HttpLoader _loader{*this};`. A newer request abandons the older.
+// An abandoned GET is cancelled; an abandoned POST still reaches the server, and only its answer is dropped.
+class HttpLoader {
+public:
+    static constexpr std::size_t DEFAULT_SIZE_LIMIT = 64 << 20;
+
+    explicit HttpLoader(const Owner& owner, std::size_t sizeLimit = DEFAULT_SIZE_LIMIT)
+        : _owner(owner), _sizeLimit(sizeLimit) {}
+    HttpLoader(const HttpLoader&) = delete;
+    HttpLoader& operator=(const HttpLoader&) = delete;
+    ~HttpLoader() { cancel(); }
+
+    // From the network only, whatever the address says: load({url}, {.onComplete = ..., .onFailure = ...}).
+    void load(HttpRequest request, HttpCallbacks callbacks);
+    // From this machine, for a path that the game made itself, such as a cached file's.
+    void loadFile(const std::filesystem::path& path, HttpCallbacks callbacks);
+    void cancel();
+
+    // False inside the completion or failure callback.
+    bool pending() const;
+
+private:
+    std::shared_ptr<HttpExchange> begin(HttpCallbacks callbacks);
+
+    OwnerRef _owner;
+    std::size_t _sizeLimit;
+    std::weak_ptr<HttpExchange> _exchange;
+};
+
+} // namespace vevizir::inline engine

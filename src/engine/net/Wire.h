@@ -1,0 +1,55 @@
+#pragma once
+
+// Private to this folder.
+
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+#include <map>
+
+namespace vevizir::inline engine {
+
+// One request, from its start until its answer has been delivered or dropped.
+struct HttpExchange {
+    bool wanted() const { return !closed && owner.get(); }
+
+    OwnerRef owner;
+    HttpCallbacks callbacks;
+    std::size_t sizeLimit = 0;
+    HttpRequest request;
+    bool local = false;  // read from a file
+    bool closed = false; // delivered or abandoned
+    Millis due{};
+
+    std::string received;
+    std::size_t expectedSize = 0;
+    std::size_t reportedSize = 0;
+    std::optional<HttpAnswer> answer;
+};
+
+// The transfers on the network, through libcurl. It fills exchanges in and never calls the game.
+class Wire {
+public:
+    explicit Wire(Millis silenceLimit);
+    Wire(const Wire&) = delete;
+    ~Wire();
+
+    // The exchange must live until it has its answer or is aborted.
+    void start(HttpExchange& exchange);
+    void abort(HttpExchange& exchange);
+    bool carries(HttpExchange& exchange) const { return _transfers.contains(&exchange); }
+
+    // Moves every transfer on as far as it goes without waiting.
+    void pump();
+    void waitFor(HttpExchange& exchange);
+
+private:
+    void finish(CURL* transfer, CURLcode result);
+
+    long _silenceSeconds;
+    CURLM* _multi;
+    CURLSH* _cookieJar;
+    std::map<HttpExchange*, CURL*> _transfers;
+};
+
+} // namespace vevizir::inline engine
