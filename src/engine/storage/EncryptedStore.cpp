@@ -1,0 +1,116 @@
+#include "engine/storage/EncryptedStore.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+#include <sodium.h>
+#include <sstream>
+
+namespace vevizir::inline engine {
+namespace {
+
+// The file is a random nonce followed by the sealed entries.
+constexpr std::size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
+constexpr std::size_t OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
+
+unsigned char* raw(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    randombytes_buf(bytes.data(), count);
+    return bytes;
+}
+
+std::optional<std::string> readKey(const std::filesystem::path& file) {
+    auto key = readFile(file);
+    return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
+}
+
+std::string seal(std::string plain, std::string key) {
+    std::string box = randomBytes(NONCE_SIZE);
+    box.resize(OVERHEAD + plain.size());
+    crypto_secretbox_easy(raw(box) + NONCE_SIZE, raw(plain), plain.size(), raw(box), raw(key));
+    return box;
+}
+
+std::optional<std::string> unseal(std::string box, std::string key) {
+    if (box.size() < OVERHEAD) return std::nullopt;
+    std::string plain(box.size() - OVERHEAD, '\0');
+    if (crypto_secretbox_open_easy(raw(plain), raw(box) + NONCE_SIZE, box.size() - NONCE_SIZE, raw(box), raw(key)) !=
+        0) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+// Keys and values may hold any bytes, so each is written as "<length>:<bytes>".
+std::string field(std::string_view bytes) {
+    return fmt::format("{}:{}", bytes.size(), bytes);
+}
+
+bool readField(std::istream& in, std::string& bytes) {
+    std::size_t length = 0;
+    if (!(in >> length) || in.get() != ':') return false;
+    bytes.resize(length);
+    return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(length)));
+}
+
+} // namespace
+
+EncryptedStore::EncryptedStore(const std::filesystem::path& folder)
+    : _keyFile(folder / "secrets.key"), _storeFile(folder / "secrets.box") {
+    if (sodium_init() < 0) fail("the encryption library cannot start");
+}
+
+std::optional<std::string> EncryptedStore::get(std::string_view key) const {
+    try {
+        const Entries entries = load();
+        if (const auto found = entries.find(key); found != entries.end()) return found->second;
+    } catch (const Failure& failure) {
+        warn("{}", failure.what());
+    }
+    return std::nullopt;
+}
+
+void EncryptedStore::set(std::string_view key, std::string_view value) {
+    Entries entries = load();
+    entries[std::string(key)] = value;
+    save(entries);
+}
+
+void EncryptedStore::remove(std::string_view key) {
+    Entries entries = load();
+    if (entries.erase(std::string(key)) > 0) save(entries);
+}
+
+EncryptedStore::Entries EncryptedStore::load() const {
+    const auto box = readFile(_storeFile);
+    if (!box) return {};
+    const auto key = readKey(_keyFile);
+    const auto plain = key ? unseal(*box, *key) : std::nullopt;
+    if (!plain) {
+        warn("{} is damaged and counts as empty", _storeFile.string());
+        return {};
+    }
+
+    Entries entries;
+    std::istringstream in(*plain);
+    for (std::string name, value; readField(in, name) && readField(in, value);) entries[name] = value;
+    return entries;
+}
+
+void EncryptedStore::save(const Entries& entries) {
+    auto key = readKey(_keyFile);
+    if (!key) {
+        key = randomBytes(crypto_secretbox_KEYBYTES);
+        writeFile(_keyFile, *key, Durability::survivesPowerLoss);
+    }
+    std::string plain;
+    for (const auto& [name, value] : entries) plain += field(name) + field(value);
+    writeFile(_storeFile, seal(plain, *key), Durability::survivesPowerLoss);
+}
+
+} // namespace vevizir::inline engine

@@ -1,0 +1,72 @@
+#include "engine/storage/Files.h"
+
+#include "engine/core/Failure.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vevizir::inline engine {
+namespace {
+
+// Closes a file descriptor on leaving the scope.
+struct OpenFile {
+    explicit OpenFile(int opened) : descriptor(opened) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+
+    const int descriptor;
+};
+
+bool writeAll(const OpenFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
+        if (written >= 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
+
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (file.descriptor >= 0) {
+        const ssize_t count = ::read(file.descriptor, block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR) break;
+    }
+    fail("cannot read {}: {}", path.string(), std::strerror(errno));
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ignored; // making the file in it fails with the same reason
+    std::filesystem::create_directories(folder, ignored);
+
+    std::string temporary = folder / ".unfinished-XXXXXX";
+    const OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.descriptor < 0) fail("cannot write {}: {}", path.string(), std::strerror(errno));
+
+    const bool waits = durability == Durability::survivesPowerLoss;
+    const bool written = writeAll(file, bytes) && (!waits || ::fsync(file.descriptor) == 0);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot write {}: {}", path.string(), std::strerror(reason));
+    }
+    // The new name is on the disk only once its folder is.
+    if (waits) ::fsync(OpenFile(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)).descriptor);
+}
+
+} // namespace vevizir::inline engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Current.h"
+#include "engine/storage/EncryptedStore.h"
+#include "engine/storage/FileCache.h"
+
+namespace vevizir::inline engine {
+
+// What the game keeps between runs, inside the data folder. Nothing is written there before it is needed.
+struct Storage final : Current<Storage> {
+    explicit Storage(const std::filesystem::path& dataFolder) : secrets(dataFolder), cache(dataFolder / "cache") {}
+
+    EncryptedStore secrets;
+    FileCache cache;
+};
+
+} // namespace vevizir::inline engine
