@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/framework/Actor.h"
+#include "game/model/slot/ReelSymbolVO.h"
+#include "game/model/slot/SpinResultVO.h"
+
+namespace vevizir::inline model {
+
+// One pay line of the slot.
+struct BetLine {
+    unsigned id = 0;        // what a spin's answer calls it
+    std::string betLine;    // one digit a reel from the left: 1 bottom, 2 middle, 3 top
+    unsigned lineIndex = 0; // the number that the player sees, from 1
+};
+
+// The open slot machine: its configuration, the bet, and the state of the spin in progress. It lives for one visit, and
+// so is also the owner for timers that must end with the visit.
+class SlotModel : public Actor {
+public:
+    // From the slot data
+    std::string name;
+    std::string listedAssetsLocation; // as the server gives it; load from assetsLocation()
+    std::vector<BetLine> betLines;
+    unsigned levelRequired = 0;
+    unsigned maxLines = 0;
+    double maxBet = NOT_A_NUMBER;   // per line; rises with the player's level
+    std::vector<double> betAmounts; // the steps of the bet per line
+    ReelSymbolList symbolValues;
+    bool firstTime = false;           // the player's first visit to this destination
+    unsigned bonusTokens = 0;         // granted on arrival
+    double bonusCoins = NOT_A_NUMBER; // granted on arrival; -1 when the slot data has none
+    std::string fiveInARowFacebookShareAssetLocation;
+    std::string megaWinFacebookShareAssetLocation;
+    std::string freeSpinResultsFacebookShareAssetLocation;
+
+    // From the reel data
+    std::string promoUrl;
+    unsigned pendingFreeSpins = 0; // left from an earlier visit; forgotten once a spin result is stored
+
+    // The bet
+    unsigned linesBet = 0;
+    int betPerLineIndex = 0; // into betAmounts
+
+    // The spin flow
+    bool freeSpin = false; // the last result, when it was stored, left free spins to play
+    bool autoSpin = false;
+    std::shared_ptr<ItemVO> spinBooster;   // the booster that was sent with the current spin, if any
+    unsigned cumulativeSpins = 0;          // requested in this visit, free ones included
+    unsigned boosterSpinCheck = 4;         // the spin at which the boosters tutorial is next due
+    bool fiveInARowPopUpDisplayed = false; // any win pop-up has been shown for this spin
+    bool showOutOfTokensPopUp = false;     // this spin's booster took the last tokens
+    bool gameStatusChecked = false;        // the once-a-spin checks have run
+
+    // The address of the destination's package for this device.
+    std::string assetsLocation() const;
+
+    // NaN while the index lies outside the list.
+    double betPerLine() const;
+    // The bet per line times the lines, cut to a multiple of 0.05.
+    double totalBet() const;
+    // Selects that step, or the first when the list has no such amount.
+    void selectBetAmount(double amount);
+
+    // The bet wraps round between the first step and the one that equals maxBet, the lines between 1 and maxLines.
+    void increaseBetAmount();
+    void decreaseBetAmount();
+    void addBetLine();
+    void removeBetLine();
+    void setMaxBet();
+
+    double jackpot() const { return _jackpot; }
+    // Works the jackpot out from the pay values and maxBet, and sends JACKPOT_VALUE_UPDATED on the context bus.
+    void setJackpotValue();
+
+    // Null before the visit's first answer.
+    std::shared_ptr<SpinResultVO> spinResult() const { return _spinResult; }
+    // Also sets freeSpin.
+    void setSpinResult(std::shared_ptr<SpinResultVO> result);
+
+    // For an unknown id these give the empty text, 0 and null.
+    std::string getBetLineLineById(unsigned id) const;
+    unsigned getBetLineIndexById(unsigned id) const;
+    std::shared_ptr<ReelSymbolVO> getReelSymbolById(unsigned id) const;
+
+    void reset();
+    void resetCumulativeSpins() { cumulativeSpins = 0; }
+    void incrementCumulativeSpins() { ++cumulativeSpins; }
+    // Called when the tutorial is shown, this makes it due at spins 4, 12, 36 and so on.
+    void increaseBoosterSpinCheck() { boosterSpinCheck = 2 * boosterSpinCheck + cumulativeSpins; }
+
+private:
+    int stepOf(double amount) const;
+    BetLine betLineById(unsigned id) const;
+
+    double _jackpot = NOT_A_NUMBER;
+    std::shared_ptr<SpinResultVO> _spinResult;
+};
+
+} // namespace vevizir::inline model
