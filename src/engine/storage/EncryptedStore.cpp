@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/RandomBytes.h"
 
 #include <sodium.h>
 #include <sstream>
@@ -16,12 +17,6 @@ constexpr std::size_t OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
 
 unsigned char* raw(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
-}
-
-std::string randomBytes(std::size_t count) {
-    std::string bytes(count, '\0');
-    randombytes_buf(bytes.data(), count);
-    return bytes;
 }
 
 std::optional<std::string> readKey(const std::filesystem::path& file) {

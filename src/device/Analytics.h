@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <filesystem>
+
+namespace vevizir::device {
+
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+
+    // Makes a new tracker for the account. Until then nothing is accepted.
+    virtual void start(const std::string& account) = 0;
+    // Whether the event was accepted.
+    virtual bool trackEvent(const std::string& category, const std::string& action,
+                            const std::optional<std::string>& label = {}, std::optional<double> value = {}) = 0;
+    virtual void trackPage(const std::string& page) = 0;
+};
+
+// Writes one JSON object a line into a file. Nothing leaves the machine.
+class LocalAnalytics final : public IAnalytics {
+public:
+    explicit LocalAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
+
+    void start(const std::string& account) override;
+    bool trackEvent(const std::string& category, const std::string& action,
+                    const std::optional<std::string>& label = {}, std::optional<double> value = {}) override;
+    void trackPage(const std::string& page) override;
+
+private:
+    bool append(Json::Members entry);
+
+    std::filesystem::path _file;
+    std::optional<std::string> _account;
+};
+
+} // namespace vevizir::device

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "device/Prompter.h"
+#include "engine/core/EventDispatcher.h"
+
+#include <filesystem>
+#include <set>
+
+namespace vevizir::device {
+
+// None is raised inside the call that it answers.
+struct StoreEvent : EventClass<"StoreEvent"> {
+    static constexpr Type SERVICE_READY{"store_service_ready"};
+    static constexpr Type BILLING_NOT_SUPPORTED{"store_billing_not_supported"};
+    static constexpr Type PURCHASE_SUCCEEDED{"store_purchase_succeeded"}; // key::purchases
+    static constexpr Type PURCHASE_FAILED{"store_purchase_failed"};       // also when it was cancelled
+    static constexpr Type CONSUME_SUCCEEDED{"store_consume_succeeded"};
+    static constexpr Type CONSUME_FAILED{"store_consume_failed"};
+};
+
+// The store's receipt.
+struct Purchase {
+    std::string orderId;
+    std::string productId;
+    std::string purchaseToken;
+    std::string jsonData;  // exactly as the store issued it
+    std::string signature; // of jsonData
+};
+
+namespace key {
+inline constexpr Key<std::vector<Purchase>> purchases{"purchases"};
+}
+
+class IStore : public EventDispatcher {
+public:
+    virtual bool isSupported() const = 0;
+    virtual bool isRunning() const = 0;
+    virtual void start(const std::string& billingKey) = 0;
+    virtual void purchase(const std::string& productId) = 0;
+    virtual void consume(const std::string& productId) = 0;
+};
+
+// A store in which no money moves. It signs its receipts with a key that the local server reads too.
+class LocalStore final : public IStore {
+public:
+    // For tests.
+    struct Script {
+        bool supported = true;
+        ScriptedOutcome purchase;
+        bool consumeFails = false;
+    } script;
+
+    LocalStore(std::shared_ptr<Prompter> prompter, std::filesystem::path keyFile)
+        : _prompter(std::move(prompter)), _keyFile(std::move(keyFile)) {}
+
+    bool isSupported() const override { return script.supported; }
+    bool isRunning() const override { return _running; }
+    void start(const std::string& billingKey) override;
+    void purchase(const std::string& productId) override;
+    void consume(const std::string& productId) override;
+
+private:
+    void finishPurchase(const std::string& productId, Outcome outcome);
+    std::optional<Purchase> issueReceipt(const std::string& productId) const;
+    void raiseLater(const EventType& type);
+
+    std::shared_ptr<Prompter> _prompter;
+    std::filesystem::path _keyFile;
+    bool _running = false;
+    std::set<std::string> _unconsumed;
+};
+
+} // namespace vevizir::device
