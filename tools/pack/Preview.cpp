@@ -2,7 +2,9 @@
 
 #include "bake/Lettering.h"
 #include "clip/Catalogue.h"
+#include "output/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vevizir::pack {
@@ -108,14 +110,12 @@ Surface preview(const PreviewRequest& request) {
     const auto file = fs::weakly_canonical(fs::absolute(request.file));
     const auto art = artFolderOf(file);
     const auto home = request.over.empty() ? homeOf(file, art) : fs::canonical(request.over);
-    const Library library =
-        isInside(home, art / "destination") ? Library::forDestination(art, home) : Library(art, {home});
+    const Library library(art, isInside(home, art / "destination") ? Library::foldersOf(home) : std::vector{home});
 
-    auto text = replaced(readFile(file), "{destination}", home.filename().string());
-    const auto variants =
-        split(library.parse(file, text)->document.document_element().attribute("data-variants").value());
-    if (!variants.empty()) text = replaced(text, "{variant}", request.variant.empty() ? variants[0] : request.variant);
-    const auto source = library.parse(file, text);
+    const auto editions = editionsOf(library, file, home.filename().string());
+    const auto chosen = std::ranges::find(editions, request.variant, &Edition::variant);
+    if (chosen == editions.end() && !request.variant.empty()) throw Mistake("unknown variant " + request.variant);
+    const auto source = library.parse(file, (chosen == editions.end() ? editions.front() : *chosen).text);
 
     const bool hasParts = isClassFile(file) && !isInside(file, art / "picture");
     const Clip clip = hasParts ? readClip(library, *source) : readFlat(library, *source);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vevizir::pack {
@@ -11,24 +12,35 @@ namespace vevizir::pack {
 namespace fs = std::filesystem;
 
 // Something wrong in a source, worded for the artist who has to mend it.
-struct Mistake : std::runtime_error {
-    using runtime_error::runtime_error;
+class Mistake : public std::exception {
+public:
+    explicit Mistake(std::string text) : _text(std::move(text)) {}
+    Mistake(const std::string& place, const std::string& text) : _text(place + ": " + text), _located(true) {}
+
+    const char* what() const noexcept override { return _text.c_str(); }
+
+    // The first place given holds, since it is the nearest.
+    void locate(const std::string& place) {
+        if (!std::exchange(_located, true)) _text = place + ": " + _text;
+    }
+
+private:
+    std::string _text;
+    bool _located = false;
 };
 
-// A mistake whose text already names its file and element.
-struct LocatedMistake : Mistake {
+struct MissingFile : Mistake {
     using Mistake::Mistake;
 };
 
-// Runs `work`, putting `place` before any mistake that does not know its place yet.
+// Runs `work`, naming `place` in any mistake that does not know its place yet.
 template <class Work>
 auto at(const std::string& place, Work&& work) {
     try {
         return work();
-    } catch (const LocatedMistake&) {
+    } catch (Mistake& mistake) {
+        mistake.locate(place);
         throw;
-    } catch (const Mistake& mistake) {
-        throw LocatedMistake(place + ": " + mistake.what());
     }
 }
 

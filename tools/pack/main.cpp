@@ -1,5 +1,6 @@
 #include "Preview.h"
 #include "bake/Encode.h"
+#include "output/Build.h"
 
 #include <cstdio>
 
@@ -8,7 +9,8 @@ using namespace vevizir::pack;
 namespace {
 
 constexpr const char* USAGE =
-    "usage: vevizir-pack preview FILE.svg OUT.png [--frame N|LABEL] [--over DESTINATION_FOLDER] [--variant NAME]";
+    "usage: vevizir-pack build ART_FOLDER SHARE_FOLDER\n"
+    "       vevizir-pack preview FILE.svg OUT.png [--frame N|LABEL] [--over DESTINATION_FOLDER] [--variant NAME]";
 
 void runPreview(const std::vector<std::string>& arguments) {
     PreviewRequest request{.file = arguments[1]};
@@ -28,6 +30,7 @@ void runPreview(const std::vector<std::string>& arguments) {
 int main(int count, char** values) try {
     const std::vector<std::string> arguments(values + 1, values + count);
     if (arguments.size() >= 3 && arguments.size() % 2 == 1 && arguments[0] == "preview") runPreview(arguments);
+    else if (arguments.size() == 3 && arguments[0] == "build") buildArt(arguments[1], arguments[2], Bakery::ofUser());
     else throw Mistake(USAGE);
     return 0;
 } catch (const std::exception& error) {

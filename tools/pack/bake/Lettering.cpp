@@ -46,7 +46,7 @@ void trace(cairo_t* canvas, const TextField& field, const std::string& line, dou
 void paintLine(cairo_t* canvas, const TextField& field, const std::string& line, double baseline, double size) {
     const double x = field.left + field.anchor * (field.width - widthOf(canvas, field, line));
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(canvas, 2 * field.outlineWidth);
+    cairo_set_line_width(canvas, field.outlineWidth);
     if (const auto shadow = field.shadow) {
         trace(canvas, field, line, x + shadow->dx, baseline + shadow->dy);
         setColour(canvas, shadow->colour);

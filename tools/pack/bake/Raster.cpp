@@ -9,7 +9,7 @@
 namespace vevizir::pack {
 namespace {
 
-constexpr int MAX_SIDE = 8192;
+constexpr int MAX_SIDE = 4096; // the most that the game accepts
 
 // In baked pixels. librsvg measures shapes without their filters, and its time goes with the area drawn: so a layer is
 // drawn with a small margin first, and with a wider one if it turns out to need it.
@@ -98,10 +98,20 @@ Canvas canvasOn(const Surface& surface) {
     return {cairo_create(surface.get()), cairo_destroy};
 }
 
+Surface rasteriseUncropped(const Layer& layer) {
+    const auto& [x, y, width, height] = layer.limit;
+    const double density = layer.density;
+    auto surface =
+        Document(layer, {x * density, y * density, std::ceil(width * density), std::ceil(height * density)}).render();
+    if (drawnPixels(surface.get()).empty()) throw Mistake("the drawing bakes to nothing");
+    return surface;
+}
+
 std::optional<Raster> rasterise(const Layer& layer) {
     const Box limit = onWholePixels(layer.limit.transformed(Placement{0, 0, layer.density, layer.density}.matrix()));
     if (limit.empty()) return std::nullopt;
-    const Box ink = Document(layer, limit).ink();
+    // Measuring ignores the region, but would run every filter over all of it.
+    const Box ink = Document(layer, {0, 0, 1, 1}).ink();
     const bool filtered = layer.markup.find("filter=") != std::string::npos;
 
     for (int margin = filtered ? FILTER_MARGIN : PLAIN_MARGIN;; margin *= MARGIN_GROWTH) {

@@ -21,4 +21,7 @@ struct Raster {
 // Nothing when the layer draws nothing.
 std::optional<Raster> rasterise(const Layer& layer);
 
+// All of the layer's limit, drawn or not.
+Surface rasteriseUncropped(const Layer& layer);
+
 } // namespace vevizir::pack

@@ -55,7 +55,7 @@ void Catalogue::check(const Clip& clip) const {
 void Catalogue::checkNesting(const Clip& clip, int depth) const {
     forEachPart(clip.root, [&](const Part& part) {
         if (part.clip.empty()) return;
-        if (depth == MAX_NESTING) throw LocatedMistake(part.place + ": this clip holds itself");
+        if (depth == MAX_NESTING) throw Mistake(part.place, "this clip holds itself");
         checkNesting(clipOf(part), depth + 1);
     });
 }

@@ -40,7 +40,7 @@ void refuseUnknownAttributes(Element root) {
         for (const auto attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name.starts_with("data-") && !PART_ATTRIBUTES.contains(name) && !OTHER_ATTRIBUTES.contains(name))
-                throw LocatedMistake(fmt::format("{}: unknown attribute {}", placeOf(element), name));
+                throw Mistake(placeOf(element), fmt::format("unknown attribute {}", name));
         }
 }
 
@@ -54,13 +54,16 @@ public:
     ClipReader(const Library& library, const Source& source) : _drawing(library, source), _root(_drawing.root()) {
         _clip.fileName = source.file.stem().string();
         _clip.className = _root.attribute("data-class").as_string(_clip.fileName.c_str());
-        if (!_root.attribute("viewBox")) throw LocatedMistake(placeOf(_root) + ": there is no viewBox");
+        if (!_root.attribute("viewBox")) throw Mistake(placeOf(_root), "there is no viewBox");
         _clip.viewBox = at(placeOf(_root), [&] { return Box::read(_root.attribute("viewBox").value()); });
         for (const char* name : {"viewBox", "x", "y", "width", "height"}) _root.remove_attribute(name);
     }
 
     Clip inParts() {
         refuseUnknownAttributes(_root);
+        for (const char* name : {"transform", "opacity", "data-keys", "data-show", "data-blend", "data-clip"})
+            if (_root.attribute(name))
+                throw Mistake(placeOf(_root), fmt::format("put {} on a group, not on the root", name));
         const Timeline none;
         _clip.root = readPart(_root, {&none, _clip.viewBox});
         return std::move(_clip);

@@ -64,7 +64,7 @@ TextField::TextField(Element element) {
     if (const auto foot = element.attribute("data-gradient")) gradient = colourOf(foot.value());
     if (const auto stroke = inherited(element, "stroke", "none"); stroke != "none") {
         outlineColour = colourOf(stroke);
-        outlineWidth = numberOf(inherited(element, "stroke-width", "1")) / 2;
+        outlineWidth = numberOf(inherited(element, "stroke-width", "1"));
     }
     if (const auto attribute = element.attribute("data-shadow")) {
         const auto words = split(attribute.value());

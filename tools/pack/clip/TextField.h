@@ -33,7 +33,7 @@ struct TextField {
     Colour colour = 0;
     std::optional<Colour> gradient;
     Colour outlineColour = 0;
-    double outlineWidth = 0; // how far it reaches outward
+    double outlineWidth = 0; // half of it shows
     std::optional<Shadow> shadow;
 };
 

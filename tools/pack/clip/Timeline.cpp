@@ -127,7 +127,11 @@ Tracks Timeline::readKeys(std::string_view text) const {
             else throw Mistake("unknown property \"" + property + "\" in a keyframe");
         }
     }
-    for (auto& [property, keys] : tracks) std::ranges::stable_sort(keys, {}, &Keyframe::frame);
+    for (auto& [property, keys] : tracks) {
+        std::ranges::sort(keys, {}, &Keyframe::frame);
+        if (const auto twice = std::ranges::adjacent_find(keys, {}, &Keyframe::frame); twice != keys.end())
+            throw Mistake(fmt::format("{} is keyed twice on frame {}", property, twice->frame));
+    }
     return tracks;
 }
 

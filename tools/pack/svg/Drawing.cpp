@@ -12,16 +12,15 @@ constexpr std::string_view ID_PREFIX = "def-";
 constexpr size_t ID_LENGTH = 20;
 constexpr int MAX_VARIABLE_DEPTH = 16;
 
+// Travels with the variables from a <use> to the file that it places, so that each size is a definition of its own.
+constexpr const char* VIEWPORT = "viewport";
+
 bool isDrawnInPlace(Element element) {
     static const std::set<std::string_view> others = {"clipPath", "defs",    "desc",           "filter",   "marker",
                                                       "mask",     "pattern", "linearGradient", "metadata", "style",
                                                       "symbol",   "title",   "radialGradient"};
     const std::string_view tag = element.name();
     return !others.contains(tag) && tag.find(':') == tag.npos;
-}
-
-bool isRoot(Element element) {
-    return element.parent() == element.root();
 }
 
 void refuseTraps(Element element) {
@@ -33,10 +32,8 @@ void refuseTraps(Element element) {
     if (const auto family = element.attribute("font-family")) knownFontFamily(family.value());
 }
 
-// Makes a file's root draw at the file's own coordinates, cut to its viewBox.
-void placeAtOwnCoordinates(Element svg) {
-    const auto box = split(svg.attribute("viewBox").value(), " ,");
-    if (box.size() != 4) throw Mistake("a file that is used whole needs a viewBox");
+void setViewport(Element svg, const std::string& viewport) {
+    const auto box = split(viewport, " ,");
     setAttribute(svg, "x", box[0]);
     setAttribute(svg, "y", box[1]);
     setAttribute(svg, "width", box[2]);
@@ -93,8 +90,12 @@ void Drawing::resolveUse(Element use, Scope scope) {
         else setAttribute(use, "width", fmt::to_string(numberOf(height.value()) * aspect));
     }
 
-    // librsvg takes the size of a <use> for a <symbol> but not for an <svg>.
-    if (scaled && isTag(target, "svg")) scope.variables["as-symbol"] = "";
+    if (isTag(target, "svg")) {
+        // A file is sized by its own root, which also cuts off what lies outside its viewBox.
+        if (box.size() != 4) throw Mistake("a file that is used whole needs a viewBox");
+        const auto size = fmt::format("0 0 {} {}", use.attribute("width").value(), use.attribute("height").value());
+        scope.variables[VIEWPORT] = scaled ? size : target.attribute("viewBox").value();
+    }
     setAttribute(use, "href", "#" + define(target, scope));
 }
 
@@ -127,7 +128,7 @@ std::pair<const Source*, Element> Drawing::follow(const std::string& reference, 
     const Source* source = &from;
     if (const auto path = reference.substr(0, hash); !path.empty()) {
         const auto file = _library.find(path, from.file);
-        if (!file) throw Mistake(fmt::format("unknown reference \"{}\": there is no such file", reference));
+        if (!file) throw MissingFile(fmt::format("unknown reference \"{}\": there is no such file", reference));
         source = &_library.source(*file);
     }
     if (hash == reference.npos) return {source, source->document.document_element()};
@@ -145,10 +146,7 @@ std::string Drawing::define(Element target, const Scope& scope) {
     pugi::xml_document scratch;
     Element copy = scratch.append_copy(target);
     Scope inner = scope;
-    if (inner.variables.erase("as-symbol") > 0) {
-        copy.set_name("symbol");
-        for (const char* name : {"x", "y", "width", "height"}) copy.remove_attribute(name);
-    } else if (isRoot(target)) placeAtOwnCoordinates(copy);
+    if (const auto viewport = inner.variables.extract(VIEWPORT)) setViewport(copy, viewport.mapped());
     resolve(copy, inner);
     putAtRest(copy);
 

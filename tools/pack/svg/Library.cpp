@@ -36,8 +36,8 @@ Library::Library(fs::path art, std::vector<fs::path> folders) : _art(std::move(a
     for (const auto& folder : _folders) _palette.merge(paletteOf(folder));
 }
 
-Library Library::forDestination(const fs::path& art, const fs::path& folder) {
-    return {art, {folder, art / "destination/template"}};
+std::vector<fs::path> Library::foldersOf(const fs::path& destination) {
+    return {destination, destination.parent_path() / "template"};
 }
 
 std::vector<fs::path> Library::classFiles(std::string_view extension) const {
@@ -81,8 +81,8 @@ std::unique_ptr<Source> Library::parse(const fs::path& file, const std::string& 
     const auto result = source->document.load_string(text.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) {
         const auto end = text.begin() + std::min(result.offset, std::ssize(text));
-        throw LocatedMistake(
-            fmt::format("{}:{}: {}", nameOf(file), 1 + std::count(text.begin(), end, '\n'), result.description()));
+        throw Mistake(fmt::format("{}:{}", nameOf(file), 1 + std::count(text.begin(), end, '\n')),
+                      result.description());
     }
 
     const Element root = source->document.document_element();

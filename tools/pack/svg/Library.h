@@ -25,7 +25,8 @@ public:
     // A file in an earlier folder wins over its namesake in a later one.
     Library(fs::path art, std::vector<fs::path> folders);
 
-    static Library forDestination(const fs::path& art, const fs::path& folder);
+    // A destination's folder and the templates under it.
+    static std::vector<fs::path> foldersOf(const fs::path& destination);
 
     const fs::path& art() const { return _art; }
     const Variables& palette() const { return _palette; }

@@ -1,0 +1,105 @@
+#include "engine/package/Package.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/core/Failure.h"
+#include "engine/display/ClassDomain.h"
+#include "engine/json/Json.h"
+#include "engine/package/Archive.h"
+#include "engine/package/ClipReader.h"
+
+namespace vevizir::inline engine {
+namespace {
+
+constexpr int FORMAT = 1;
+constexpr std::size_t MAX_MANIFEST_BYTES = 8 * 1024 * 1024;
+constexpr std::size_t MAX_SOUND_BYTES = 16 * 1024 * 1024;
+constexpr std::size_t MAX_FONT_BYTES = 16 * 1024 * 1024;
+constexpr std::size_t MAX_FONTS = 32;
+constexpr Millis MAX_SOUND_LENGTH = 10min;
+
+using Clips = std::map<std::string, ClipDefinition>;
+
+// Refuses clips that could not be made: those that hold themselves or an unknown clip, and those that multiply into
+// more objects than any screen needs.
+class NestingCheck {
+public:
+    NestingCheck(const Clips& clips, const ClassDomain& domain) : _clips(clips), _domain(domain) {}
+
+    void check(const ClipDefinition& clip, int depth = 0) {
+        if (depth > MAX_DEPTH) fail("the package's clips nest too deeply, or hold themselves");
+        for (const auto& part : clip.parts) {
+            if (++_objects > MAX_OBJECTS) fail("the package's clips hold too many objects");
+            if (const auto* group = std::get_if<ClipDefinition>(&part.content)) check(*group, depth + 1);
+            if (const auto* nested = std::get_if<NestedClipDefinition>(&part.content))
+                check(definitionOf(nested->className), depth + 1);
+        }
+    }
+
+private:
+    static constexpr int MAX_DEPTH = 64;
+    static constexpr int MAX_OBJECTS = 500'000; // in one instance of every clip
+
+    const ClipDefinition& definitionOf(const std::string& className) const {
+        const auto own = _clips.find(className);
+        return own != _clips.end() ? own->second : *_domain.clip(className).definition;
+    }
+
+    const Clips& _clips;
+    const ClassDomain& _domain;
+    int _objects = 0;
+};
+
+Clips readClips(const Json& manifest, Archive& archive, const ClassDomain& domain) {
+    Clips clips;
+    ClipReader reader(archive);
+    for (const auto& [name, clip] : manifest["clips"].members()) clips[name] = reader.read(clip);
+    NestingCheck nesting(clips, domain);
+    for (const auto& [name, clip] : clips) nesting.check(clip);
+    return clips;
+}
+
+std::vector<std::shared_ptr<Sound>> readSounds(const Json& manifest, Archive& archive) {
+    std::vector<std::shared_ptr<Sound>> sounds;
+    for (const auto& [name, sound] : manifest["sounds"].members()) {
+        const Millis length(sound["length"].number());
+        if (!(length > 0ms && length < MAX_SOUND_LENGTH)) fail("the sound \"{}\" has no proper length", name);
+        sounds.push_back(std::make_shared<Sound>(name, archive.read(sound["file"].text(), MAX_SOUND_BYTES), length));
+    }
+    return sounds;
+}
+
+struct FontFile {
+    std::string family;
+    bool bold;
+    std::string bytes;
+};
+
+std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
+    std::vector<FontFile> fonts;
+    // Whether bytes are a font shows only on adding them, so they are tried where a failure leaves no trace.
+    const auto trial = std::make_shared<ClassDomain>();
+    for (const Json& entry : manifest["fonts"]) {
+        if (fonts.size() == MAX_FONTS) fail("the package has too many fonts");
+        FontFile font{entry["family"].text(), entry["bold"].flag(), archive.read(entry["file"].text(), MAX_FONT_BYTES)};
+        trial->addFont(font.family, font.bold, font.bytes);
+        fonts.push_back(std::move(font));
+    }
+    return fonts;
+}
+
+} // namespace
+
+void openPackage(std::string_view bytes, ClassDomain& domain) {
+    Archive archive(bytes);
+    const Json manifest = Json::parse(archive.read("manifest.json", MAX_MANIFEST_BYTES));
+    if (manifest["format"].number() != FORMAT) fail("the package has an unknown format");
+    auto clips = readClips(manifest, archive, domain);
+    const auto sounds = readSounds(manifest, archive);
+    auto fonts = readFonts(manifest, archive);
+
+    for (auto& font : fonts) domain.addFont(font.family, font.bold, std::move(font.bytes));
+    for (auto& [name, clip] : clips) domain.addClip(name, std::move(clip));
+    for (const auto& sound : sounds) domain.addSound(sound->name(), sound);
+}
+
+} // namespace vevizir::inline engine
