@@ -141,7 +141,7 @@ inline constexpr Key<std::string> packageUrl{"packageUrl"};
 inline constexpr Key<std::string> productUrl{"productUrl"};
 inline constexpr Key<double> currencyExchange{"currencyExchange"};
 inline constexpr Key<std::string> orderId{"orderId"};
-inline constexpr Key<std::shared_ptr<StoreReceipt>> orderData{"orderData"};
+inline constexpr Key<std::shared_ptr<device::Purchase>> orderData{"orderData"};
 
 // Friends and invitations
 inline constexpr Key<std::shared_ptr<FriendList>> friends{"friends"}; // FriendModel's own list

@@ -10,6 +10,10 @@ class ClassDomain;
 class DisplayObject;
 } // namespace vevizir::inline engine
 
+namespace vevizir::device {
+struct Purchase;
+} // namespace vevizir::device
+
 namespace vevizir::inline model {
 
 class SlotModel;
@@ -25,7 +29,6 @@ struct PromotionVO;
 struct ReelModel;
 struct SpinResultVO;
 struct StarsData;
-struct StoreReceipt;
 
 // A copy of a list shares its records: a change to a record shows in every list that holds it.
 using CurrencyPackageList = std::vector<std::shared_ptr<CurrencyPackageVO>>;

@@ -20,13 +20,4 @@ struct CurrencyPackageVO {
     std::string productUrl;
 };
 
-// The store's proof that a package was paid for, which the game server turns into coins or tokens.
-struct StoreReceipt {
-    std::string orderId;
-    std::string productId;
-    std::string purchaseToken;
-    std::string json;      // exactly as the store issued it
-    std::string signature; // of `json`
-};
-
 } // namespace vevizir::inline model
