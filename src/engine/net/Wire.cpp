@@ -55,6 +55,7 @@ void Wire::start(HttpExchange& exchange) {
     curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(transfer, CURLOPT_SHARE, _cookieJar);
+    curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, ""); // switches cookies on and reads no file
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, _silenceSeconds);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, _silenceSeconds);

@@ -1,0 +1,110 @@
+#include "engine/audio/Mixer.h"
+#include "engine/core/Loop.h"
+#include "support/TemporaryFolder.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sndfile.hh>
+#include <span>
+
+namespace vevizir {
+namespace {
+
+constexpr int RATE = 44100;
+
+// One second of a tone that peaks at 0.4.
+std::string toneAsOgg() {
+    std::vector<float> samples(RATE);
+    for (int i = 0; i < RATE; ++i) samples[i] = 0.4f * std::sin(i * 2 * M_PI * 441 / RATE);
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "tone.ogg";
+    SndfileHandle(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE).write(samples.data(), RATE);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The loudest sample, from 0 to 1, that reaches the device during a few buffers.
+double peakHeard() {
+    struct Meter {
+        std::atomic<int> buffers = 0;
+        int peak = 0;
+    } meter;
+    Mix_SetPostMix(
+        [](void* data, Uint8* bytes, int size) {
+            Meter& meter = *static_cast<Meter*>(data);
+            const std::span samples(reinterpret_cast<const Sint16*>(bytes), size / sizeof(Sint16));
+            if (++meter.buffers > 1) meter.peak = std::max<int>(meter.peak, std::ranges::max(samples));
+        },
+        &meter);
+    while (meter.buffers < 3) SDL_Delay(1);
+    Mix_SetPostMix(nullptr, nullptr);
+    return meter.peak / 32767.0;
+}
+
+struct MixerTest : testing::Test {
+    Loop loop;
+};
+
+TEST_F(MixerTest, WithoutADeviceChannelsStillLastExactlyTheirLength) {
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    Mixer mixer(Mixer::Output::device);
+    EXPECT_FALSE(mixer.audible());
+
+    auto sound = std::make_shared<Sound>("Spin", "", 100.5ms);
+    const std::weak_ptr<Sound> memory = sound;
+    const auto once = mixer.play(sound);
+    const auto thrice = mixer.play(std::move(sound), 0.5, 3);
+    loop.advanceTo(100.4ms);
+    EXPECT_TRUE(once->playing());
+    loop.advanceTo(301.4ms);
+    EXPECT_THAT(mixer.channels(), testing::ElementsAre(thrice));
+    loop.advanceTo(301.5ms);
+    EXPECT_FALSE(thrice->playing());
+    EXPECT_TRUE(memory.expired());
+}
+
+TEST_F(MixerTest, StoppingASoundStopsAllItsChannelsAndNoOther) {
+    Mixer mixer(Mixer::Output::silent);
+    loop.journal.recording = true;
+    const auto music = std::make_shared<Sound>("Music", "", 1s);
+    const auto first = mixer.play(music, 0.5, 9999);
+    mixer.play(music);
+    const auto click = mixer.play(std::make_shared<Sound>("Click", "", 1s));
+
+    music->stop();
+    first->stop();
+    EXPECT_THAT(mixer.channels(), testing::ElementsAre(click));
+    ASSERT_EQ(loop.journal.entries.size(), 5u);
+    EXPECT_EQ(loop.journal.entries.front().text, "play Music volume 0.5 looped");
+    EXPECT_EQ(loop.journal.entries.back().text, "stop Music");
+}
+
+TEST_F(MixerTest, TheDeviceHearsEachChannelAtItsVolumeTimesTheMixers) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto tone = std::make_shared<Sound>("Tone", toneAsOgg(), 1s);
+    Mixer mixer(Mixer::Output::device);
+    ASSERT_TRUE(mixer.audible());
+    constexpr double TOLERANCE = 0.04;
+
+    const auto ended = mixer.play(tone);
+    ended->stop();
+    const auto channel = mixer.play(tone, 0.5, 9999);
+    ended->setVolume(0); // it had the voice that `channel` has now
+    EXPECT_NEAR(peakHeard(), 0.2, TOLERANCE);
+    channel->setVolume(1);
+    EXPECT_NEAR(peakHeard(), 0.4, TOLERANCE);
+    mixer.setVolume(0);
+    EXPECT_EQ(peakHeard(), 0);
+
+    mixer.setVolume(1);
+    mixer.stopAll();
+    EXPECT_TRUE(mixer.play(std::make_shared<Sound>("Damaged", "OggS and no more", 1s))->playing());
+    EXPECT_EQ(peakHeard(), 0);
+}
+
+} // namespace
+} // namespace vevizir

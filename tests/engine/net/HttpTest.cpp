@@ -1,0 +1,231 @@
+#include "engine/core/Loop.h"
+#include "engine/net/HttpClient.h"
+#include "support/TemporaryFolder.h"
+
+#include <atomic>
+#include <deque>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace vevizir {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Request = const httplib::Request&;
+using Response = httplib::Response&;
+
+// A real server on a free port, and a loader whose notices are written down in `heard`.
+class Http : public testing::Test {
+protected:
+    Http() {
+        server.Get("/echo", [this](Request in, Response out) {
+            ++served;
+            out.body = in.get_param_value("text");
+        });
+        server.Post("/echo", [this](Request in, Response out) {
+            ++served;
+            out.body = in.get_header_value("Content-Type") + " " + in.body;
+        });
+        server.Get("/slow", [](Request, Response out) {
+            std::this_thread::sleep_for(50ms);
+            out.body = "slow";
+        });
+        server.Get("/silent", [this](Request, Response) { ending.wait(false); });
+        server.Get("/login", [](Request, Response out) { out.set_header("Set-Cookie", "player=7; Path=/"); });
+        server.Get("/cookie", [](Request in, Response out) { out.body = in.get_header_value("Cookie"); });
+        server.Get("/redirect", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });
+        server.Get("/large", [](Request, Response out) { out.body = std::string(LARGE, '\0'); });
+        server.set_tcp_nodelay(true);
+        origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+        loop.onFailure = [this](const std::string& message) { heard.push_back("guard: " + message); };
+    }
+
+    ~Http() override {
+        client.reset();
+        ending = true;
+        ending.notify_all();
+        server.stop();
+        thread.join();
+    }
+
+    HttpCallbacks noting() {
+        return {.onComplete = [this](const std::string& body) { heard.push_back(body); },
+                .onFailure = [this](const std::string& why) { heard.push_back("failed " + why); }};
+    }
+
+    HttpRequest echo(std::string text, HttpRequest::Method method = HttpRequest::Method::get) const {
+        return {origin + "/echo", {{"text", std::move(text)}}, method};
+    }
+
+    // As the window's loop does it, without settling.
+    void pollUntilIdle() {
+        for (; client->busy(); std::this_thread::sleep_for(1ms)) loop.advanceTo(loop.now() + 1ms);
+    }
+
+    std::string fetch(HttpRequest request, std::size_t sizeLimit = HttpLoader::DEFAULT_SIZE_LIMIT) {
+        heard.clear();
+        HttpLoader own(owner, sizeLimit);
+        own.load(std::move(request), noting());
+        EXPECT_THAT(heard, IsEmpty()) << "answered inside the call";
+        pollUntilIdle();
+        EXPECT_EQ(heard.size(), 1u);
+        return heard.at(0);
+    }
+
+    static constexpr std::size_t LARGE = 8 << 20;
+
+    httplib::Server server;
+    std::thread thread;
+    std::string origin;
+    std::atomic<int> served = 0;
+    std::atomic<bool> ending = false;
+
+    std::vector<std::string> heard;
+    Loop loop;
+    std::optional<HttpClient> client{std::in_place};
+    Owner owner;
+    HttpLoader loader{owner};
+};
+
+TEST_F(Http, SendsQueriesFormsAndCookiesAndFollowsRedirects) {
+    EXPECT_EQ(fetch(echo("a&b é")), "a&b é");
+    EXPECT_EQ(fetch(echo("a&b", HttpRequest::Method::post)), "application/x-www-form-urlencoded text=a%26b");
+    fetch({origin + "/login"});
+    EXPECT_EQ(fetch({origin + "/redirect", {{"to", "/cookie"}}}), "player=7");
+}
+
+TEST_F(Http, LoopbackBypassesTheProxy) {
+    const char* names[] = {"http_proxy", "no_proxy", "NO_PROXY"};
+    std::map<std::string, std::string> before;
+    for (const char* name : names) {
+        if (const char* value = getenv(name)) before[name] = value;
+        unsetenv(name);
+    }
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    EXPECT_EQ(fetch(echo("direct")), "direct");
+    unsetenv("http_proxy");
+    for (const auto& [name, value] : before) setenv(name.c_str(), value.c_str(), 1);
+}
+
+TEST_F(Http, FailuresAreReportedWithoutTheirTokens) {
+    loop.journal.recording = true;
+    for (const std::string& address :
+         {origin + "/missing", origin + "/large", origin + "/redirect?to=file:///etc/passwd",
+          std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd"), std::string("/etc/passwd"),
+          std::string("http://"), std::string()}) {
+        const std::string outcome = fetch({url::withQuery(address, {{"access_token", "secret"}})}, LARGE - 1);
+        EXPECT_THAT(outcome, testing::StartsWith("failed ")) << address;
+        EXPECT_THAT(outcome, testing::Not(testing::HasSubstr("secret")));
+    }
+    EXPECT_EQ(loop.journal.entries.at(0).text, "GET " + origin + "/missing access_token=***");
+}
+
+TEST_F(Http, ASilentConnectionFails) {
+    client.emplace(1s);
+    EXPECT_THAT(fetch({origin + "/silent"}), testing::HasSubstr("Timeout"));
+}
+
+TEST_F(Http, ProgressRisesToTheWholeBody) {
+    std::vector<std::size_t> steps;
+    loader.load({origin + "/large"}, {.onComplete = [&](const std::string& body) { steps.push_back(body.size() + 1); },
+                                      .onProgress =
+                                          [&](std::size_t loaded, std::size_t total) {
+                                              EXPECT_EQ(total, LARGE);
+                                              steps.push_back(loaded);
+                                          }});
+    pollUntilIdle();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(std::ranges::adjacent_find(steps, std::greater_equal()), steps.end());
+    EXPECT_THAT(std::vector(steps.end() - 2, steps.end()), ElementsAre(LARGE, LARGE + 1));
+}
+
+TEST_F(Http, ANewerRequestAbandonsTheOlderButAPostStillArrives) {
+    loader.load(echo("posted", HttpRequest::Method::post), noting());
+    loader.load(echo("dropped"), noting());
+    loader.load(echo("kept"), noting());
+    pollUntilIdle();
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_EQ(served, 2);
+}
+
+TEST_F(Http, CallbacksEndWithTheirOwnerWhichMayDieInsideOne) {
+    struct Service : Owner {
+        HttpLoader loader{*this};
+        std::string name = "still here, and too long to be stored in place";
+    };
+    auto first = std::make_shared<Service>();
+    auto second = std::make_shared<Service>();
+    first->loader.load(echo("first"), {.onComplete = [&, self = first.get()](const std::string&) {
+                           first.reset();
+                           second.reset();
+                           fail("{}", self->name);
+                       }});
+    second->loader.load(echo("second"), noting());
+    loader.load(echo("third"), noting());
+    client->settle();
+    EXPECT_THAT(heard, ElementsAre(testing::StartsWith("guard: still here"), "third"));
+}
+
+TEST_F(Http, HundredsRunAtOnce) {
+    std::deque<HttpLoader> loaders;
+    for (int i = 0; i < 300; ++i) loaders.emplace_back(owner).load(echo("picture"), noting());
+    pollUntilIdle();
+    EXPECT_EQ(heard, std::vector<std::string>(300, "picture"));
+}
+
+TEST_F(Http, SettlingDeliversInTheOrderOfStartingAndFollowsChains) {
+    HttpLoader other(owner);
+    loader.load({origin + "/slow"}, noting());
+    other.load(echo("quick"), {.onComplete = [&](const std::string& body) {
+                   heard.push_back(body);
+                   EXPECT_FALSE(other.pending());
+                   other.load(echo("chained"), noting());
+               }});
+    EXPECT_TRUE(client->settle());
+    EXPECT_THAT(heard, ElementsAre("slow", "quick", "chained"));
+    EXPECT_FALSE(client->settle());
+}
+
+TEST_F(Http, LatencyCountsGameTime) {
+    client->lockstep = true;
+    client->latency = 500ms;
+    loader.load(echo("late"), noting());
+    loop.advanceTo(499ms);
+    EXPECT_TRUE(loader.pending());
+    loop.advanceTo(500ms);
+    EXPECT_THAT(heard, ElementsAre("late"));
+}
+
+TEST_F(Http, TestsCanReplaceChangeOrFailAnAnswer) {
+    client->intercept = [](const HttpRequest&) { return HttpAnswer{"replaced"}; };
+    EXPECT_EQ(fetch(echo("a")), "replaced");
+    client->intercept = nullptr;
+    client->offline = true;
+    EXPECT_THAT(fetch(echo("b")), testing::EndsWith("offline"));
+    EXPECT_EQ(served, 0);
+
+    client->offline = false;
+    client->tamper = [](const HttpRequest&, HttpAnswer& answer) { answer.body += "!"; };
+    EXPECT_EQ(fetch(echo("c")), "c!");
+}
+
+TEST_F(Http, FilesLoadLaterAndAlsoOffline) {
+    client->offline = true;
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "cached.png";
+    std::ofstream(file) << "a whole picture";
+    HttpLoader missing(owner), limited(owner, 10);
+    loader.loadFile(file, noting());
+    missing.loadFile("no/such/file", noting());
+    limited.loadFile(file, noting());
+    EXPECT_THAT(heard, IsEmpty());
+    client->settle();
+    EXPECT_THAT(heard, ElementsAre("a whole picture", testing::StartsWith("failed"), testing::EndsWith("too large")));
+}
+
+} // namespace
+} // namespace vevizir
