@@ -43,7 +43,7 @@ void setViewport(Element svg, const std::string& viewport) {
 } // namespace
 
 Drawing::Drawing(const Library& library, const Source& source) : _library(library) {
-    resolve(_document.append_copy(source.document.document_element()), {&source, {}});
+    resolve(_document.append_copy(source.document.document_element()), {&source, source.defaults});
 }
 
 void Drawing::resolve(Element element, Scope scope) {
