@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace vevizir::inline engine {
 
