@@ -1,0 +1,47 @@
+#include "game/kit/ScrollBar.h"
+
+#include "engine/display/Stage.h"
+#include "game/event/FeatureEvents.h"
+#include "game/event/Keys.h"
+
+#include <algorithm>
+
+namespace vevizir::inline kit {
+
+ScrollBarBase::ScrollBarBase(std::string_view className) : MovieClip(className) {
+    scrollKnobMc.handCursor = true;
+}
+
+void ScrollBarBase::destroy() {
+    unlisten(scrollKnobMc);
+    unlisten(Stage::current(), PointerEvent::WHEEL);
+}
+
+void ScrollBarBase::onAddedToStage() {
+    _topLimit = scrollBarBkgMc.y;
+    _scrollRange = std::max(0.0, measureRange());
+    listen(scrollKnobMc, PointerEvent::PRESS, [this] { startDrag(); });
+    listen(Stage::current(), PointerEvent::WHEEL,
+           [this](const Event& e) { moveKnobTo(scrollKnobMc.y - e[PointerEvent::delta]); });
+}
+
+void ScrollBarBase::onRemovedFromStage() {
+    unlisten(Stage::current());
+}
+
+void ScrollBarBase::moveKnobTo(double knobY) {
+    scrollKnobMc.y = std::clamp(knobY, _topLimit, _topLimit + _scrollRange);
+    const double percentage = _scrollRange > 0 ? (scrollKnobMc.y - _topLimit) * 100 / _scrollRange : 0;
+    raise(ScrollBarEvent::SCROLLING, {key::percentage = percentage});
+}
+
+void ScrollBarBase::startDrag() {
+    _yOffset = pointer().y - scrollKnobMc.y;
+    listen(Stage::current(), PointerEvent::MOVE, [this] { moveKnobTo(pointer().y - _yOffset); });
+    listen(Stage::current(), PointerEvent::RELEASE, [this] {
+        unlisten(Stage::current(), PointerEvent::MOVE);
+        unlisten(Stage::current(), PointerEvent::RELEASE);
+    });
+}
+
+} // namespace vevizir::inline kit

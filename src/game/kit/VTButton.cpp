@@ -1,0 +1,42 @@
+#include "game/kit/VTButton.h"
+
+#include "engine/display/TextField.h"
+
+namespace vevizir::inline kit {
+
+IGameButton::IGameButton(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+    childrenTakeInput = false;
+    handCursor = true;
+}
+
+std::string IGameButton::label() const {
+    return hasPart("labelTxt") ? field("labelTxt").text() : "";
+}
+
+void IGameButton::setLabel(std::string_view label) {
+    if (hasPart("labelTxt")) field("labelTxt").setText(label);
+}
+
+void VTButton::setEnable(bool enable) {
+    _isEnable = enable;
+    if (enable) addEventListeners();
+    else removeEventListeners();
+    gotoAndStop(enable ? ENABLE : DISABLE);
+}
+
+void VTButton::addEventListeners() {
+    _feedback.listen(*this, PointerEvent::PRESS, [this] { onMouseDownEvent(); });
+    _feedback.listen(*this, PointerEvent::RELEASE, [this] { onMouseUp(); });
+}
+
+void VTButton::removeEventListeners() {
+    _feedback.unlisten(*this);
+}
+
+void HoverButton::addEventListeners() {
+    VTButton::addEventListeners();
+    _feedback.listen(*this, PointerEvent::OVER, [this] { onMouseOver(); });
+    _feedback.listen(*this, PointerEvent::OUT, [this] { onMouseOut(); });
+}
+
+} // namespace vevizir::inline kit
