@@ -1,0 +1,137 @@
+#include "engine/package/Package.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/core/Failure.h"
+#include "engine/display/ClassDomain.h"
+#include "engine/display/ClipDefinition.h"
+#include "support/ArtFolder.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+namespace vevizir {
+namespace {
+
+class Package : public testing::Test, public ArtFolder {
+protected:
+    // What the real packer makes of the sources written so far.
+    std::string packed() const {
+        const auto command = fmt::format("XDG_CACHE_HOME='{}' '{}' build '{}' '{}'", cache().string(), PACKER,
+                                         art().string(), share().string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return result("builtin.pkg");
+    }
+
+    // A package with this manifest and a file "junk", compressed as a stranger might.
+    std::string forged(const std::string& manifest) const {
+        std::filesystem::create_directories(share());
+        zip_t* zip = zip_open((share() / "forged").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        zip_file_add(zip, "manifest.json", zip_source_buffer(zip, manifest.data(), manifest.size(), 0), 0);
+        zip_file_add(zip, "junk", zip_source_buffer(zip, "junk", 4, 0), 0);
+        zip_close(zip);
+        return result("forged");
+    }
+
+    std::shared_ptr<ClassDomain> domain = std::make_shared<ClassDomain>();
+};
+
+const Image& firstImageOf(const ClipDefinition& clip) {
+    return *std::get<PictureDefinition>(clip.parts.at(0).content).image;
+}
+
+TEST_F(Package, HoldsWhatTheSourcesSay) {
+    draw("builtin/Dot.svg", R"(<rect x="2" y="3" width="10" height="20"/>)", R"(data-class="game.Dot")");
+    write("builtin/Tap.score", "loudness button\nlength 110 ms\ntempo 600\nvoice bar marimba reverb=0\nbar: g5\n");
+    draw("builtin/Clip.svg", R"x(<rect x="2" y="3" width="10" height="20"/>
+        <g id="dot" data-clip="Dot" transform="translate(5 6) rotate(90) scale(-2 3)" opacity=".5" data-show="up"
+           data-hidden="" data-blend="add" data-mask="0 0 4 5" data-keys="1: y=-4; down backOut: y=0"/>
+        <text id="price" x="50" y="40" data-width="60" text-anchor="middle" font-family="League Spartan" font-size="24"
+              fill="#F008" stroke="#000" stroke-width="4" data-shadow="1 2 3 #010203">250</text>
+        <g data-repeat="paylines" data-grid="0 0 10 10"><g id="line{line}" data-bounds="{x2} {y3} {row1} 1"/></g>)x",
+         R"(data-frames="9" data-labels="up:1 down:5" data-actions="9: goto down")");
+    openPackage(packed(), *domain);
+
+    const auto& clip = *domain->clip("Clip").definition;
+    ASSERT_EQ(clip.parts.size(), 4u);
+    EXPECT_EQ(clip.timeline->labels.at(1).name, "down");
+    EXPECT_EQ(clip.timeline->actions.at(0).jumpTo, 5);
+    EXPECT_EQ(firstImageOf(clip).area(), (Rect{2, 3, 10, 20}));
+    EXPECT_EQ(&firstImageOf(clip), &firstImageOf(*domain->clip("game.Dot").definition));
+
+    const auto& dot = clip.parts[1];
+    EXPECT_EQ(std::get<NestedClipDefinition>(dot.content).className, "game.Dot");
+    EXPECT_EQ(std::get<NestedClipDefinition>(dot.content).mask, (Rect{0, 0, 4, 5}));
+    EXPECT_THAT((std::vector{dot.position.x, dot.position.y, dot.rotation, dot.scaleX, dot.scaleY, dot.alpha}),
+                testing::Pointwise(testing::DoubleNear(1e-9), {5.0, 6.0, 90.0, -2.0, 3.0, 0.5}));
+    EXPECT_TRUE(dot.hidden && dot.blend == Blend::add);
+    EXPECT_EQ(dot.shownOn.at(0).last, 4);
+    EXPECT_EQ(dot.tracks.at(0).property, Track::Property::y);
+    EXPECT_EQ(dot.tracks.at(0).keyframes.at(1).ease, Ease::backOut);
+
+    const auto& price = clip.parts[2];
+    EXPECT_EQ(price.position.x, 20);
+    EXPECT_EQ(price.position.y, 16);
+    EXPECT_EQ(std::get<FieldDefinition>(price.content).text, "250");
+    EXPECT_EQ(std::get<FieldDefinition>(price.content).style, (TextStyle{.family = "League Spartan",
+                                                                         .bold = true,
+                                                                         .size = 24,
+                                                                         .align = TextAlign::centre,
+                                                                         .colour = {255, 0, 0, 0x88},
+                                                                         .outlineWidth = 4,
+                                                                         .shadow = TextShadow{1, 2, 3, {1, 2, 3}}}));
+
+    const auto& secondLine = std::get<ClipDefinition>(clip.parts[3].content).parts.at(1);
+    EXPECT_EQ(secondLine.name, "line2");
+    EXPECT_EQ(std::get<ClipDefinition>(secondLine.content).bounds, (Rect{10, 20, 3, 1}));
+
+    EXPECT_EQ(domain->sound("Tap")->length(), 110ms);
+    EXPECT_NE(domain->font("Lato", true), domain->font("Lato", false));
+}
+
+TEST_F(Package, DamagedBytesAreRefused) {
+    draw("builtin/Dot.svg", R"(<rect width="10" height="20"/>)");
+    const auto whole = packed();
+    auto flipped = whole;
+    flipped[flipped.find("IDAT") + 6] ^= 1;
+
+    for (const auto& bytes : {std::string(), std::string("<html>"), whole.substr(0, whole.size() / 2), flipped})
+        EXPECT_THROW(openPackage(bytes, *domain), Failure);
+    EXPECT_FALSE(domain->hasClass("Dot"));
+}
+
+TEST_F(Package, AHostileManifestIsRefusedWhole) {
+    const auto manifest = [](const std::string& clips, const std::string& rest = "") {
+        return R"({"format": 1, "clips": {"Good": {}, )" + clips + "}" + rest + "}";
+    };
+    const auto withPart = [&](const std::string& part) { return manifest(R"("Bad": {"parts": [)" + part + "]}"); };
+    std::string doubling = R"("0": {})";
+    for (int level = 1; level < 40; ++level)
+        doubling += fmt::format(R"(, "{0}": {{"parts": [{{"clip": "{1}"}}, {{"clip": "{1}"}}]}})", level, level - 1);
+
+    for (const auto& text : {
+             std::string(R"({"format": 2})"),
+             withPart("{}") + std::string(9 << 20, ' '),
+             withPart(R"({"x": 1e300})"),
+             withPart(R"({"scaleX": "NaN"})"),
+             withPart(R"({"timeline": {"frames": 0}})"),
+             withPart(R"({"timeline": {"frames": 2, "actions": [{"frame": 1, "do": "goto", "to": 3}]}})"),
+             withPart(R"({"tracks": {"x": []}})"),
+             withPart(R"({"field": {"size": 9000, "lineHeight": 1, "width": 9, "lines": 1}})"),
+             withPart(R"({"picture": "absent", "area": [0, 0, 1, 1]})"),
+             withPart(R"({"picture": "junk", "area": [0, 0, 1, 1]})"),
+             withPart(R"({"clip": "Bad"})"),
+             withPart(R"({"clip": "Ghost"})"),
+             manifest(doubling),
+             manifest(R"("A": {})", R"(, "sounds": {"S": {"file": "junk", "length": -1}})"),
+             manifest(R"("A": {})", R"(, "fonts": [{"family": "F", "file": "junk"}])"),
+         }) {
+        EXPECT_THROW(openPackage(forged(text), *domain), Failure) << text.substr(0, 200);
+        EXPECT_FALSE(domain->hasClass("Good"));
+    }
+
+    openPackage(forged(withPart(R"({"clip": "Good"})")), *domain);
+    EXPECT_TRUE(domain->hasClass("Good"));
+}
+
+} // namespace
+} // namespace vevizir
