@@ -42,9 +42,11 @@ public:
     void load(const std::string& address) override {
         recordCall("webView load {}", url::withoutSecrets(address));
         if (url::isWeb(address)) {
-            _loader.load({address},
-                         {.onComplete = [this, address](const std::string& html) { arrive({address, readPage(html)}); },
-                          .onFailure = [this](const std::string&) { announce(WebViewEvent::LOAD_ERROR); }});
+            _loader.load({address}, {.onComplete =
+                                         [this, address](const std::string& html) {
+                                             arrive({address, readPage(html)});
+                                         },
+                                     .onFailure = [this](const std::string&) { announce(WebViewEvent::LOAD_ERROR); }});
         } else {
             // Such an address is a message to whoever listens, and the page stays as it is.
             _loader.cancel();

@@ -1,0 +1,273 @@
+#include "device/DesktopDevice.h"
+#include "device/WebPage.h"
+#include "engine/core/Loop.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/net/HttpClient.h"
+#include "engine/package/Package.h"
+#include "engine/storage/Files.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sodium.h>
+
+namespace vevizir::device {
+namespace {
+
+namespace fs = std::filesystem;
+using Social = SocialNetworkEvent;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+constexpr const char* FRIENDS = R"({"playerName": "Alex Morgan", "friends": [
+    {"id": "11", "name": "Amelia Hart", "installed": true}, {"id": "12", "name": "Ben Ito", "installed": false}]})";
+
+// The desktop device with its real panels, and an empty data folder.
+class DeviceTest : public testing::Test {
+protected:
+    DeviceTest() {
+        const fs::path share = fs::read_symlink("/proc/self/exe").parent_path() / "../share/vevizir";
+        openPackage(readFile(share / "builtin.pkg").value(), *ApplicationDomain::get());
+        loop.onFailure = [](const std::string& message) { ADD_FAILURE() << message; };
+        writeFile(settings.friendsFile, FRIENDS, Durability::lazy);
+        launch();
+    }
+
+    // As at the next start of the program.
+    void launch() {
+        device.emplace(settings);
+        hear(*device->social, {Social::LOGGED_IN, Social::LOGGED_OUT, Social::LOGIN_CANCELLED, Social::LOGIN_FAILED,
+                               Social::DIALOG_FINISHED, Social::DIALOG_CANCELLED, Social::DIALOG_FAILED,
+                               Social::REQUEST_ANSWERED, Social::REQUEST_FAILED});
+        hear(*device->store, {StoreEvent::PURCHASE_SUCCEEDED, StoreEvent::PURCHASE_FAILED,
+                              StoreEvent::CONSUME_SUCCEEDED, StoreEvent::CONSUME_FAILED});
+        hear(*device->network, {NetworkEvent::CONNECTED, NetworkEvent::DISCONNECTED});
+    }
+
+    void hear(EventDispatcher& source, std::initializer_list<EventType> types) {
+        for (const EventType& type : types) {
+            listener.listen(source, type, [this](const Event& event) { heard.push_back(event); });
+        }
+    }
+
+    void turn() { loop.advanceTo(loop.now() + 16ms); }
+
+    // Lets a turn pass and takes the one notice that has come since the last.
+    Event next(const EventType& expected) {
+        turn();
+        const auto events = std::exchange(heard, {});
+        EXPECT_EQ(events.size(), 1u);
+        EXPECT_EQ(events.at(0).type.value, expected.value);
+        return events.at(0);
+    }
+
+    void logIn() {
+        device->localSocial->script.login = Outcome::accepted;
+        device->social->authenticate("email");
+        EXPECT_THAT(heard, IsEmpty());
+        next(Social::LOGGED_IN);
+    }
+
+    MovieClip& topPanel() {
+        return dynamic_cast<MovieClip&>(stage.deviceLayer->childAt(stage.deviceLayer->numChildren() - 1));
+    }
+
+    void tapAt(Point point) {
+        stage.input.press(point);
+        stage.input.release(point);
+    }
+    void tap(std::string_view part) { tapAt(topPanel().part(part).stageBounds().centre()); }
+
+    TemporaryFolder folder;
+    DesktopSettings settings{folder.path() / "data", folder.path() / "friends.json", "http://127.0.0.1:9"};
+    Loop loop;
+    ApplicationDomain domain;
+    Stage stage;
+    HttpClient http;
+    std::optional<DesktopDevice> device;
+    Owner listener;
+    std::vector<Event> heard;
+};
+
+TEST_F(DeviceTest, TheLoginPanelCoversTheGameAndItsAccountLasts) {
+    device->social->authenticate("email");
+    device->social->authenticate("email");
+    EXPECT_THAT(topPanel().field("noteTxt").text(), HasSubstr("local simulation"));
+    EXPECT_TRUE(stage.input.targetAt({5, 5}).isWithin(topPanel()));
+    tap("dialogCancelBtn");
+    next(Social::LOGIN_CANCELLED);
+    EXPECT_EQ(stage.deviceLayer->numChildren(), 0u);
+    EXPECT_FALSE(device->social->isAuthenticated());
+
+    device->social->authenticate("email");
+    tap("dialogOkBtn");
+    next(Social::LOGGED_IN);
+    const std::string token = device->social->accessToken();
+    EXPECT_THAT(token, MatchesRegex("social-[0-9a-f]{64}"));
+
+    launch();
+    EXPECT_TRUE(device->social->isAuthenticated());
+    device->localSocial->logOut();
+    next(Social::LOGGED_OUT);
+    logIn();
+    EXPECT_EQ(device->social->accessToken(), token);
+}
+
+TEST_F(DeviceTest, WithoutAWritableFolderLoginsAndPurchasesFail) {
+    writeFile(settings.dataFolder, "a file in the folder's place", Durability::lazy);
+    device->social->authenticate("email");
+    tap("dialogOkBtn");
+    next(Social::LOGIN_FAILED);
+    EXPECT_FALSE(device->social->isAuthenticated());
+
+    device->store->start("key");
+    device->store->purchase("currency_package_7");
+    tap("dialogOkBtn");
+    next(StoreEvent::PURCHASE_FAILED);
+}
+
+TEST_F(DeviceTest, TheGraphAnswersOnlyALoggedInPlayer) {
+    device->social->requestFriends("name");
+    const SocialNotice refusal = next(Social::REQUEST_FAILED)[key::socialNotice];
+    EXPECT_EQ(refusal.graphPath, "me/friends");
+    EXPECT_FALSE(refusal.data.present());
+
+    logIn();
+    device->social->requestFriends("name");
+    const Json friends = next(Social::REQUEST_ANSWERED)[key::socialNotice].data["data"];
+    ASSERT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends[1].dump(), R"({"id":"12","name":"Ben Ito","installed":false,)"
+                                 R"("picture":{"data":{"url":"http://127.0.0.1:9/social/12/picture"}}})");
+
+    for (const bool granted : {false, true}) {
+        device->localSocial->script.publishGranted = granted;
+        device->social->graphRequest("me/permissions");
+        EXPECT_EQ(next(Social::REQUEST_ANSWERED)[key::socialNotice].data["data"][0]["publish_actions"].flag(), granted);
+    }
+}
+
+TEST_F(DeviceTest, DialogsOpenOneAtATimeAndEachReportsItsOwnResult) {
+    logIn();
+    device->social->showRequestDialog("Come and play", "Invitation", "12,11,99");
+    device->social->showFeedDialog({.name = "Level 2"});
+    EXPECT_EQ(stage.deviceLayer->numChildren(), 1u);
+    EXPECT_THAT(topPanel().field("bodyTxt").text(), HasSubstr("Amelia Hart, Ben Ito and 1 more"));
+
+    tap("dialogOkBtn");
+    const SocialNotice sent = next(Social::DIALOG_FINISHED)[key::socialNotice];
+    EXPECT_FALSE(sent.fromFeedDialog);
+    EXPECT_THAT(sent.rawJson(), MatchesRegex(R"(."request":"[0-9a-f]+","to.0.":"12","to.1.":"11","to.2.":"99".)"));
+    tap("dialogCancelBtn");
+    EXPECT_TRUE(next(Social::DIALOG_CANCELLED)[key::socialNotice].fromFeedDialog);
+
+    device->localSocial->script.requestDialog = Outcome::failed;
+    device->social->showRequestDialog("", "", "11");
+    EXPECT_NE(next(Social::DIALOG_FAILED)[key::socialNotice].errorCode, 0);
+}
+
+TEST_F(DeviceTest, ThePurchaseIsSignedAsTheServerChecksItAndConsumedOnce) {
+    const std::string product = "currency_package_7";
+    device->store->purchase(product);
+    next(StoreEvent::PURCHASE_FAILED); // not running yet
+    device->store->start("key");
+    device->store->purchase(product);
+    EXPECT_THAT(topPanel().field("noteTxt").text(), HasSubstr("No money moves"));
+    tap("dialogCancelBtn");
+    next(StoreEvent::PURCHASE_FAILED);
+
+    device->localStore->script.purchase = Outcome::accepted;
+    std::vector<Purchase> receipts;
+    for (int i = 0; i < 2; ++i) {
+        device->store->purchase(product);
+        receipts.push_back(next(StoreEvent::PURCHASE_SUCCEEDED)[key::purchases].at(0));
+        device->store->consume(product);
+        next(StoreEvent::CONSUME_SUCCEEDED);
+    }
+    device->store->consume(product);
+    next(StoreEvent::CONSUME_FAILED);
+    EXPECT_NE(receipts[0].orderId, receipts[1].orderId);
+
+    const Purchase& receipt = receipts[0];
+    const Json details = Json::parse(receipt.jsonData);
+    EXPECT_EQ(details["orderId"].text(), receipt.orderId);
+    EXPECT_EQ(details["productId"].text(), product);
+    EXPECT_EQ(details["purchaseToken"].text(), receipt.purchaseToken);
+
+    const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
+    const std::string key = readFile(settings.dataFolder / "store.key").value();
+    unsigned char signature[crypto_auth_BYTES]{};
+    sodium_hex2bin(signature, sizeof signature, receipt.signature.data(), receipt.signature.size(), {}, {}, {});
+    EXPECT_EQ(crypto_auth_verify(signature, bytes(receipt.jsonData), receipt.jsonData.size(), bytes(key)), 0);
+}
+
+TEST_F(DeviceTest, EachChangeOfTheNetworkIsRaisedOnce) {
+    EXPECT_TRUE(device->network->isConnected());
+    device->localNetwork->pretend(false);
+    device->localNetwork->pretend(false);
+    EXPECT_FALSE(device->network->isConnected());
+    next(NetworkEvent::DISCONNECTED);
+    device->localNetwork->pretend(std::nullopt);
+    next(NetworkEvent::CONNECTED);
+}
+
+TEST_F(DeviceTest, AnalyticsKeepALineAnEventOnceStarted) {
+    EXPECT_FALSE(device->analytics->trackEvent("App", "Early"));
+    device->analytics->start("account");
+    EXPECT_TRUE(device->analytics->trackEvent("App", "Launch"));
+    device->analytics->trackEvent("client", "open", "two\nlines");
+    EXPECT_THAT(readFile(settings.dataFolder / "analytics.log").value(),
+                MatchesRegex("[^\n]*\"action\":\"Launch\".\n[^\n]*\"label\":\"two.nlines\".\n"));
+}
+
+TEST_F(DeviceTest, AWebViewReportsItsLinksGoesBackAndCanBeReleasedInsideANotice) {
+    const std::string offer = "http://127.0.0.1:9/offer.html";
+    http.lockstep = true;
+    http.intercept = [&](const HttpRequest& request) {
+        if (request.url != offer) return HttpAnswer::failed("status 404");
+        return HttpAnswer{R"(<a href="gone.html">More</a><a href="market://app">Get</a><a href="bye://">Close</a>)"};
+    };
+    auto view = device->browser->createWebView();
+    hear(*view, {WebViewEvent::LOCATION_CHANGE, WebViewEvent::LOAD_ERROR});
+    view->attach();
+    view->setRectangle({66, 110, 825, 495});
+    view->load(offer);
+    EXPECT_EQ(next(WebViewEvent::LOCATION_CHANGE)[key::location], offer);
+    view->historyBack();
+
+    const auto tapLink = [&](int index) {
+        const auto& column = dynamic_cast<Sprite&>(topPanel().part("contentMc").childAt(0));
+        tapAt(column.childAt(index).stageBounds().centre());
+    };
+    tapLink(0);
+    EXPECT_EQ(next(WebViewEvent::LOAD_ERROR)[key::location], offer);
+    tapLink(1);
+    EXPECT_EQ(next(WebViewEvent::LOCATION_CHANGE)[key::location], "market://app");
+    view->historyBack();
+    EXPECT_EQ(next(WebViewEvent::LOCATION_CHANGE)[key::location], offer);
+
+    device->browser->openOutside("market://app");
+    tap("dialogOkBtn");
+    listener.listen(*view, WebViewEvent::LOCATION_CHANGE, [&] {
+        view->historyBack();
+        std::exchange(view, nullptr)->dispose();
+    });
+    tapLink(2);
+    EXPECT_EQ(next(WebViewEvent::LOCATION_CHANGE)[key::location], "bye://");
+    turn();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(stage.deviceLayer->numChildren(), 0u);
+}
+
+TEST(WebPage, KeepsHeadingsParagraphsAndLinksOfAnyHtml) {
+    using enum PageBlock::Kind;
+    EXPECT_THAT(readPage("<title>No</title><SCRIPT>if (a < b) no();</SCRIPT><H1>Top</H1>\n<p>Two\n  <b>words</b> </p>"
+                         "<a class=x href='market://a?b=1&amp;c=2'>Get</a>tail<a href="),
+                ElementsAre(PageBlock{heading, "Top"}, PageBlock{paragraph, "Two words"},
+                            PageBlock{link, "Get", "market://a?b=1&c=2"}, PageBlock{paragraph, "tail"}));
+}
+
+} // namespace
+} // namespace vevizir::device
