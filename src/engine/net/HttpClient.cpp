@@ -75,7 +75,8 @@ void HttpClient::poll() {
     dropAbandoned();
     for (const auto& exchange : _exchanges) launch(*exchange);
     _wire->pump();
-    deliverArrived();
+    // A request that an answer has started leaves now, not a frame later.
+    if (deliverArrived()) _wire->pump();
 }
 
 bool HttpClient::settle() {
