@@ -34,6 +34,7 @@ struct ClientEvent : EventClass<"ClientEvent"> {
     static constexpr Type LOG_IN_AS_GUEST{"log_in_as_guest"};                             // context
     static constexpr Type INIT_SOCIAL_SERVICE{"init_social_service"};                     // context: auto_login
     static constexpr Type LOG_IN_WITH_FACEBOOK{"log_in_with_facebook"};                   // context: auto_login
+    static constexpr Type SOCIAL_LOGIN_CANCELLED{"social_login_cancelled"};               // context
     static constexpr Type USER_AUTH_DATA_RECEIVED{"user_auth_data_received"};             // context
     static constexpr Type BADGE_INVENTORY_DATA_RECEIVED{"badge_inventory_data_received"}; // context
     static constexpr Type USER_DATA_RECEIVED{"user_data_received"};                       // context

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Failure.h"
+#include "engine/framework/Actor.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpLoader.h"
+#include "game/model/game/GameModel.h"
+
+namespace vevizir::inline service {
+
+// The server understood a request and refused it. The message is the server's own.
+class ServerRefusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// The document of a game-server answer. Throws a ServerRefusal when it has a top-level `error`, and a Failure when the
+// text is not JSON.
+Json readAnswer(std::string_view text);
+
+// Base of every service that talks to the game server. It has one request under way at a time: a newer one abandons
+// the older. Failures become HTTP_REQUEST_ERROR on the module bus.
+//
+//     void SomeService::handleLoadComplete(const std::string& answer) {
+//         guarded([&] {
+//             model->value = readAnswer(answer).required("Data")["value"].number();
+//             contextBus.send(SomeEvent::DATA_RECEIVED);
+//         });
+//     }
+class HTTPServiceAbstract : public Actor {
+public:
+    // Drops the answer of the pending request. A request that has ended needs no such call.
+    void removeLoaderListeners() { _loader.cancel(); }
+
+protected:
+    using Method = HttpRequest::Method;
+
+    // The variables are the query of a GET and the form of a POST.
+    void request(std::string location, FormFields variables = {}, Method method = Method::get);
+    // A POST with the login's `authenticity_token` as its last field.
+    void post(std::string location, FormFields fields = {});
+
+    // Runs first when a request has ended, whether well or not.
+    virtual void onRequestEnded() {}
+    virtual void handleLoadComplete(const std::string& answer) = 0;
+    // No answer came, or the address may not be requested. Unless replaced, it reports the failure.
+    virtual void handleError(const std::string& reason) { reportFailure(reason); }
+
+    // Runs the steps that handle an answer and reports any failure among them, also one in a listener of an event that
+    // they send. What they had stored by then stays.
+    void guarded(const Callback& steps);
+    // The same for an answer whose failures the player is not told of.
+    void guardedSilently(const Callback& steps);
+    void reportFailure(const std::string& message);
+
+    Inject<GameModel> game{*this};
+
+private:
+    HttpLoader _loader{*this};
+};
+
+} // namespace vevizir::inline service

@@ -1,0 +1,75 @@
+#include "game/service/persistence/MobilePersistenceService.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/net/Url.h"
+#include "engine/storage/Storage.h"
+
+namespace vevizir::inline service {
+
+namespace {
+
+constexpr auto IS_GUEST = "is_guest";
+constexpr auto GUEST_ACCESS_TOKEN = "guest_access_token";
+constexpr auto FB_ACCESS_TOKEN = "fb_access_token";
+
+// Without a value the key is removed.
+void writeKey(std::string_view key, const std::optional<std::string>& value) {
+    try {
+        EncryptedStore& secrets = Storage::current().secrets;
+        if (value) secrets.set(key, *value);
+        else secrets.remove(key);
+    } catch (const Failure& failure) {
+        warn("\"{}\" cannot be written: {}", key, failure.what());
+    }
+}
+
+} // namespace
+
+void MobilePersistenceService::StoreGuestLogInData(bool isGuest, const std::optional<std::string>& accessToken) {
+    require(accessToken, "the access token");
+    writeKey(IS_GUEST, isGuest ? "true" : "false");
+    writeKey(isGuest ? GUEST_ACCESS_TOKEN : FB_ACCESS_TOKEN, accessToken);
+}
+
+LogInData MobilePersistenceService::RetrieveGuestLogInData() {
+    const EncryptedStore& secrets = Storage::current().secrets;
+    return {secrets.get(IS_GUEST) == "true", secrets.get(GUEST_ACCESS_TOKEN), secrets.get(FB_ACCESS_TOKEN)};
+}
+
+void MobilePersistenceService::RemoveGuestLoginData() {
+    for (const char* key : {IS_GUEST, GUEST_ACCESS_TOKEN, FB_ACCESS_TOKEN}) writeKey(key, std::nullopt);
+}
+
+void MobilePersistenceService::removeFbAccessToken() {
+    writeKey(FB_ACCESS_TOKEN, std::nullopt);
+}
+
+std::string MobilePersistenceService::packageFileName(std::string_view address) {
+    return replaceFirst(url::lastSegment(address), "?", "_");
+}
+
+std::string MobilePersistenceService::pictureFileName(std::string_view address) {
+    return url::lastSegment(address);
+}
+
+void MobilePersistenceService::saveAsset(std::string_view fileName, std::string_view bytes) {
+    try {
+        trace("LOCAL ASSET SAVED: {}", Storage::current().cache.save(fileName, bytes).string());
+    } catch (const Failure& failure) {
+        warn("an asset is not cached: {}", failure.what());
+    }
+}
+
+std::optional<std::filesystem::path> MobilePersistenceService::getLocalAssetUrl(std::string_view fileName) {
+    const auto file = Storage::current().cache.find(fileName);
+    if (file) trace("LOCAL ASSET FOUND: {}", file->string());
+    else trace("LOCAL ASSET NOT FOUND");
+    return file;
+}
+
+void MobilePersistenceService::removeAsset(std::string_view fileName) {
+    Storage::current().cache.remove(fileName);
+}
+
+} // namespace vevizir::inline service

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vevizir::inline service {
+
+// The last successful login, as the device remembers it.
+struct LogInData {
+    bool isGuest = false;
+    std::optional<std::string> guestAccessToken;
+    std::optional<std::string> fbAccessToken;
+};
+
+// What the game keeps on the device between runs: the login, encrypted, and downloaded assets, which never expire.
+// A disk that refuses a write is logged and stops nothing.
+class MobilePersistenceService {
+public:
+    // Leaves the token of the other kind of login as it is. Fails, before anything is written, without a token.
+    static void StoreGuestLogInData(bool isGuest, const std::optional<std::string>& accessToken);
+    static LogInData RetrieveGuestLogInData();
+    static void RemoveGuestLoginData();
+    static void removeFbAccessToken();
+
+    // The names under which a package and a picture of that address are cached.
+    static std::string packageFileName(std::string_view address);
+    static std::string pictureFileName(std::string_view address);
+
+    // A name that could reach outside the cache is never saved or found.
+    static void saveAsset(std::string_view fileName, std::string_view bytes);
+    static std::optional<std::filesystem::path> getLocalAssetUrl(std::string_view fileName);
+    static void removeAsset(std::string_view fileName);
+};
+
+} // namespace vevizir::inline service

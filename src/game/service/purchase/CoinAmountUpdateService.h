@@ -1,0 +1,44 @@
+#pragma once
+
+#include "device/Store.h"
+#include "engine/framework/Command.h"
+#include "game/service/http/QueuedPostService.h"
+#include "game/service/purchase/Balance.h"
+
+namespace vevizir::inline service {
+
+class ICoinAmountUpdateService {
+public:
+    virtual ~ICoinAmountUpdateService() = default;
+    virtual void requestData(int currencyPackageId, const device::Purchase& purchase) = 0;
+};
+
+// Posts the store's receipts to the game server, which credits them, and applies the new balances. A receipt stays on
+// the device until the server has answered it.
+class CoinAmountUpdateService final : public QueuedPostService, public ICoinAmountUpdateService {
+public:
+    void requestData(int currencyPackageId, const device::Purchase& purchase) override;
+
+private:
+    void handleLoadComplete(const std::string& answer) override;
+    void handleError(const std::string& reason) override;
+    std::string takeFirstOrderId();
+
+    Inject<UserModel> user{*this};
+    Inject<ICoinAmountUpdateDataParser> parser{*this};
+    std::deque<std::string> _orderIds; // of the queued posts, in their order
+};
+
+// On COIN_PACKAGE_PURCHASED.
+class RequestCoinAmountUpdateCommand final : public Command {
+    Inject<ICoinAmountUpdateService> service{*this};
+    void execute(const Event& event) override;
+};
+
+// On GAME_READY: posts the receipts that were paid for but never answered.
+class PostKeptReceiptsCommand final : public Command {
+    Inject<ICoinAmountUpdateService> service{*this};
+    void execute(const Event&) override;
+};
+
+} // namespace vevizir::inline service
