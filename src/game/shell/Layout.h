@@ -11,7 +11,8 @@
 //     friends strip    (0, 471) at scale 1.1, so 873 x 154 of its own pixels reach the stage's right edge and foot;
 //                      its window of tiles covers x 209-787, y 493-638
 //     login panel      (0, 487), for a guest, in place of the strip
-//     booster bar      (760, 46), in front of the slot; 200 wide, and it must end above the slot's control bar
+//     booster bar      (760, 46), in front of the slot; 200 wide, with its five rows between y 56 and y 506, since
+//                      the spin button begins at y 524
 //   tutorial, destination loader, main loader and login screen: (0, 0), 960 x 640, in this order from the back
 namespace vevizir::shell::layout {
 

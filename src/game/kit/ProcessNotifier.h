@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
+
+namespace vevizir::inline kit {
+
+// Says that a request is under way, and then how it ended. Placed at (0, 0) it dims the whole stage and takes every
+// tap. It starts hidden.
+class ProcessNotifier final : public MovieClip {
+public:
+    ProcessNotifier();
+
+    // Fades in.
+    void show(std::string_view text);
+    // With `fade` the text stays for `pause` and then fades out; without, it is gone at once.
+    void hide(std::string_view text, bool fade = true, Callback onHidden = {}, Millis pause = 1.5s);
+
+    TextField& processStatusTxt = field("processStatusTxt");
+    MovieClip& backgroundMc = part("backgroundMc");
+
+private:
+    MovieClip& _spinner = part("spinnerMc");
+};
+
+} // namespace vevizir::inline kit
