@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/rules/Player.h"
+
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+namespace vevizir::server {
+
+struct Session {
+    int playerId = 0;
+    std::string authenticityHash;
+};
+
+// The server's state, in one SQLite file. It is given hashes only, never a token. Not for two threads at once.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    // Commits what `work` did, or nothing of it if it throws.
+    void transaction(const std::function<void()>& work);
+
+    int addPlayer(const std::string& tokenHash, const Player& player);
+    std::optional<int> findPlayer(const std::string& tokenHash);
+    Player loadPlayer(int id);
+    void savePlayer(const Player& player);
+    std::vector<Player> mostTravelledPlayers(int count);
+
+    // A player's oldest logins lapse as new ones are made.
+    void addSession(const std::string& cookieHash, const Session& session);
+    std::optional<Session> findSession(const std::string& cookieHash);
+
+    // Answers false for a payment that is on record already.
+    bool addReceipt(const std::string& paymentId, int playerId, int packageId, Time now);
+    void addFeedback(int playerId, const std::string& message, Time now);
+    int newId();
+
+private:
+    std::unique_ptr<SQLite::Database> _sql;
+};
+
+} // namespace vevizir::server
