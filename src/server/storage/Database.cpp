@@ -107,7 +107,8 @@ std::optional<Session> Database::findSession(const std::string& cookieHash) {
 }
 
 bool Database::addReceipt(const std::string& paymentId, int playerId, int packageId, Time now) {
-    auto insert = prepare(*_sql, "INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", paymentId, playerId, packageId, now);
+    auto insert =
+        prepare(*_sql, "INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", paymentId, playerId, packageId, now);
     return insert.exec() > 0;
 }
 

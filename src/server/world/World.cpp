@@ -32,6 +32,11 @@ const Friend* World::findFriend(std::string_view id) const {
     return findById(friends, id);
 }
 
+int World::numberOf(const Friend& person) const {
+    constexpr int FIRST_FRIEND_NUMBER = 1'000'000'001;
+    return FIRST_FRIEND_NUMBER + static_cast<int>(&person - friends.data());
+}
+
 const Level& World::levelAt(Amount xp) const {
     const auto found = std::ranges::upper_bound(levels, xp, {}, &Level::maxXp);
     return found == levels.end() ? levels.back() : *found;

@@ -83,9 +83,9 @@ enum class Feat {
 };
 
 // As the world's files and the wire name them, in the order of Feat.
-constexpr std::array<std::string_view, 12> FEAT_NAMES{
-    "spins",      "level",      "miles",        "big_win",    "mega_win", "five_in_a_row",
-    "bonus_game", "free_spins", "destinations", "collection", "gifts",    "invitations"};
+constexpr std::array<std::string_view, 12> FEAT_NAMES{"spins",        "level",         "miles",      "big_win",
+                                                      "mega_win",     "five_in_a_row", "bonus_game", "free_spins",
+                                                      "destinations", "collection",    "gifts",      "invitations"};
 
 constexpr std::string_view nameOf(Feat feat) {
     return FEAT_NAMES.at(static_cast<std::size_t>(feat));
@@ -194,6 +194,7 @@ struct World {
     const Item* findItem(int id) const;
     const Package* findPackage(int id) const;
     const Friend* findFriend(std::string_view id) const;
+    int numberOf(const Friend& person) const; // stands in for a player id, and is none of a real player
     const Level& levelAt(Amount xp) const;
     const Level& levelAfter(const Level& level) const; // the last level follows itself
 };

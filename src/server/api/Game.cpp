@@ -1,0 +1,39 @@
+#include "server/api/Game.h"
+
+#include "server/rules/Reels.h"
+
+namespace vevizir::server {
+namespace {
+
+std::filesystem::path databaseFile(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    return dataFolder / "server.sqlite";
+}
+
+} // namespace
+
+Game::Game(const ServerOptions& options)
+    : options(options), world(World::load(options.shareFolder / "world")),
+      assets(options.shareFolder / "assets", world), database(databaseFile(options.dataFolder)),
+      random(options.seed.value_or(std::random_device()())) {}
+
+Time Game::now() const {
+    return std::chrono::system_clock::to_time_t(options.clock());
+}
+
+void Game::playAs(int playerId, const std::function<void(Play&)>& work) {
+    Player player = database.loadPlayer(playerId);
+    Play play{world, player, now(), random, [this] { return database.newId(); }};
+    work(play);
+    database.savePlayer(player);
+}
+
+Stops Game::nextStops(const Machine& machine, int lines) {
+    if (forcedSpins.empty()) return drawStops(machine, random);
+    const auto forced = forcedSpins.front();
+    forcedSpins.pop_front();
+    const Outcome* outcome = std::get_if<Outcome>(&forced);
+    return outcome ? findStops(machine, *outcome, lines) : std::get<Stops>(forced);
+}
+
+} // namespace vevizir::server
