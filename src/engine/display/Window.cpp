@@ -23,6 +23,12 @@ SDL_Window* openWindow(const std::string& title, bool fullscreen) {
     return window;
 }
 
+SDL_DisplayMode displayMode(SDL_Window& window) {
+    SDL_DisplayMode mode{.w = Stage::WIDTH, .h = Stage::HEIGHT};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(&window), &mode);
+    return mode;
+}
+
 KeyCode keyCodeOf(SDL_Keycode key) {
     switch (key) {
     case SDLK_RETURN:
@@ -64,10 +70,13 @@ void Window::setIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+int Window::screenWidth() const {
+    return displayMode(*_window).w;
+}
+
 void Window::run(Loop& loop, Stage& stage) {
-    SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) stage.fullScreenWidth = mode.w;
-    const Millis framePeriod = 1s / (mode.refresh_rate > 0 ? mode.refresh_rate : 60.0);
+    const int refreshRate = displayMode(*_window).refresh_rate;
+    const Millis framePeriod = 1s / (refreshRate > 0 ? refreshRate : 60.0);
     const auto start = Clock::now() - loop.now();
 
     for (;;) {

@@ -22,6 +22,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     void setIcon(const Image& icon);
+    int screenWidth() const;
 
     // Turns the loop until the player closes the window.
     void run(Loop& loop, Stage& stage);
