@@ -1,0 +1,76 @@
+#include "app/Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/package/Package.h"
+#include "engine/storage/Files.h"
+#include "game/model/util/ProfileImageFetcher.h"
+#include "game/shell/Client.h"
+
+#include <random>
+#include <unistd.h>
+
+namespace vevizir::app {
+namespace {
+
+void prepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+        fail("the data folder {} cannot be written", folder.string());
+}
+
+std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
+    prepareDataFolder(options.dataFolder);
+    if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
+    serverOptions.dataFolder = options.dataFolder;
+    serverOptions.shareFolder = shareFolder();
+    serverOptions.seed = options.seed;
+    return std::make_unique<server::LocalServer>(std::move(serverOptions));
+}
+
+std::shared_ptr<Settings> settingsFor(const Options& options, const server::LocalServer* server) {
+    auto settings = std::make_shared<Settings>(options.settings);
+    if (server) settings->CONFIG_DATA_URL = server->configUrl();
+    return settings;
+}
+
+// Scheme, host and port of the game server.
+std::string originOf(const Settings& settings) {
+    const std::string& address = settings.clientConfigURL.empty() ? settings.CONFIG_DATA_URL : settings.clientConfigURL;
+    if (!url::isWeb(address)) fail("the configuration's address must begin with http:// or https://");
+    return address.substr(0, address.find_first_of("/?#", address.find("//") + 2));
+}
+
+} // namespace
+
+Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions)
+    : server(startServer(options, std::move(serverOptions))), settings(settingsFor(options, server.get())),
+      loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
+      mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
+    setVerbose(options.verbose);
+    ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
+
+    const std::filesystem::path package = shareFolder() / "builtin.pkg";
+    openPackage(require(readFile(package), package.string()), *ApplicationDomain::get());
+}
+
+Game::~Game() {
+    // Views and services go first, while every facility that they may speak to is still there.
+    loop.guard([this] {
+        stage.applicationLayer->removeAllChildren();
+        stage.popUpLayer->removeAllChildren();
+    });
+    _client.reset();
+    loop.endTurn();
+}
+
+void Game::launch() {
+    _client = stage.applicationLayer->add<shell::Client>(settings);
+    loop.endTurn();
+}
+
+std::shared_ptr<Context> Game::context() const {
+    return _client ? _client->context() : nullptr;
+}
+
+} // namespace vevizir::app

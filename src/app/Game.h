@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Options.h"
+#include "device/DesktopDevice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Loop.h"
+#include "engine/display/ClassDomain.h"
+#include "engine/display/Stage.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Storage.h"
+#include "server/LocalServer.h"
+
+namespace vevizir::inline engine {
+class Context;
+}
+namespace vevizir::shell {
+class Client;
+}
+
+namespace vevizir::app {
+
+// The whole game but its window: the engine's facilities, the device, the entry view and, unless the options name
+// another, the game server. A window or the driver turns its loop.
+class Game {
+public:
+    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written.
+    Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions = {});
+    ~Game();
+
+    // Puts the entry view on the stage, which starts the application context.
+    void launch();
+    // Null before the launch and during a restart.
+    std::shared_ptr<Context> context() const;
+
+    // Null when playing on another server.
+    const std::unique_ptr<server::LocalServer> server;
+    const std::shared_ptr<Settings> settings;
+
+    Loop loop;
+    ApplicationDomain domain;
+    Storage storage;
+    HttpClient http;
+    Mixer mixer;
+    Stage stage;
+    device::DesktopDevice device;
+
+private:
+    std::shared_ptr<shell::Client> _client;
+};
+
+} // namespace vevizir::app

@@ -1,0 +1,29 @@
+#include "app/Game.h"
+#include "engine/display/Window.h"
+#include "engine/storage/Files.h"
+
+#include <csignal>
+
+using namespace vevizir;
+
+int main(int argc, char** argv) try {
+    std::optional<app::Options> options = app::parseOptions(app::Program::game, argc, argv);
+    if (!options) return EXIT_SUCCESS;
+    if (options->dataFolder.empty()) options->dataFolder = app::defaultDataFolder();
+
+    // A peer that hangs up is an error of that one write.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    app::Game game(*options, Mixer::Output::device);
+    Window window("Vevizir", options->fullscreen);
+    if (auto icon = readFile(app::shareFolder() / "assets/pictures/logo/icon.png")) {
+        window.setIcon(*Image::fromFile(std::move(*icon)));
+    }
+    game.stage.fullScreenWidth = window.screenWidth();
+    game.launch();
+    window.run(game.loop, game.stage);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "vevizir: {}\n", failure.what());
+    return EXIT_FAILURE;
+}

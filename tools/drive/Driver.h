@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Game.h"
+#include "drive/Parts.h"
+
+#include <atomic>
+
+namespace vevizir::inline engine {
+class Renderer;
+}
+
+namespace vevizir::drive {
+
+// Plays the real game without a window, on a stepped clock. Requests in flight are answered before the clock moves on.
+// Whatever cannot be done throws a Failure that says why.
+class Driver {
+public:
+    using Date = std::chrono::system_clock::time_point;
+    static constexpr Millis FRAME{1000.0 / 60};
+
+    // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one.
+    explicit Driver(app::Options options, Date date = std::chrono::system_clock::now());
+    ~Driver();
+
+    void launch();
+    // Ends the game, and makes it anew on the same data that much later. `launch` starts it.
+    void quit(Millis pause = {});
+
+    app::Game& game() { return *_game; }
+    server::LocalServer& server() { return require(_game->server, "the local server"); }
+    Context& context() { return require(_game->context(), "the application context"); }
+    // Changes take effect at the next `quit`.
+    app::Options& options() { return _options; }
+
+    void wait(Millis time);
+    // Until an event of this value is sent on either bus, counted from the last tap or `until`.
+    void until(std::string_view eventValue, Millis limit = 30s);
+    void until(const EventType& type, Millis limit = 30s) { until(type.value, limit); }
+    // Until the condition holds; false when it did not within the limit.
+    bool waitFor(const std::function<bool()>& condition, Millis limit = 30s);
+
+    // On the first visible part of that name (see findParts) that nothing covers.
+    void tap(std::string_view path);
+    void tap(Point point);
+    void drag(Point from, Point to);
+    void hover(Point point);
+    void wheel(double pixelsUp);
+    void type(std::string_view text);
+    void setOnline(bool online);
+
+    bool sees(std::string_view path) const { return !findParts(path).empty(); }
+    bool canTap(std::string_view path) const;
+    // The first visible part of that name.
+    DisplayObject& find(std::string_view path) const;
+    // The first text in that part.
+    std::string text(std::string_view path) const;
+    std::vector<std::string> texts() const;
+    std::vector<std::string> tree() const;
+
+    // Since they were last asked for: what was sent on the buses, and the requests, sounds and device calls.
+    std::vector<Journal::Entry> events();
+    std::vector<Journal::Entry> calls();
+
+    Pixels screen();
+    void shot(const std::string& file) { savePng(screen(), file); }
+
+    // The failures that have reached the loop's last guard since this was last asked.
+    std::vector<std::string> takeFailures() { return std::exchange(_failures, {}); }
+
+private:
+    void makeGame();
+    void step(Millis time);
+    void beginAction();
+    std::vector<Journal::Entry> readJournal(std::size_t& from, bool busEvents);
+
+    app::Options _options;
+    bool _temporaryData;
+    Date _launchDate;
+    std::atomic<Date> _date; // read by the server's threads
+    std::unique_ptr<app::Game> _game;
+    std::unique_ptr<Renderer> _renderer;
+    std::vector<std::string> _failures;
+    // Places in the journal.
+    std::size_t _untilFrom = 0;
+    std::size_t _eventsFrom = 0;
+    std::size_t _callsFrom = 0;
+};
+
+} // namespace vevizir::drive

@@ -1,0 +1,90 @@
+#include "drive/Parts.h"
+
+#include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+
+#include <algorithm>
+
+namespace vevizir::drive {
+namespace {
+
+void collect(DisplayObject& object, Rect clip, int depth, std::vector<VisiblePart>& parts) {
+    if (!object.shown() || !(object.alpha > 0)) return;
+    if (object.mask) clip = clip.intersected(object.stageMatrix().map(*object.mask));
+
+    const std::size_t own = parts.size();
+    parts.push_back({&object, object.stageBounds().intersected(clip), depth});
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collect(*child, clip, depth + 1, parts);
+    }
+    if (parts.size() == own + 1 && parts[own].area.empty()) parts.pop_back();
+}
+
+bool isCalled(const DisplayObject& object, std::string_view name) {
+    if (object.name == name) return true;
+    const std::string className = object.className();
+    return className == name || className.ends_with("." + std::string(name)) || typeName(typeid(object)) == name;
+}
+
+} // namespace
+
+std::vector<VisiblePart> visibleParts() {
+    std::vector<VisiblePart> parts;
+    Stage& stage = Stage::current();
+    for (const auto& layer : stage.children()) collect(*layer, *stage.mask, 0, parts);
+    return parts;
+}
+
+std::vector<VisiblePart> findParts(std::string_view path) {
+    const std::vector<VisiblePart> all = visibleParts();
+    std::vector<VisiblePart> matches{{&Stage::current()}};
+    for (const std::string& step : split(path, "/")) {
+        const std::size_t bracket = step.find('[');
+        const std::vector<VisiblePart> scopes = std::exchange(matches, {});
+        std::ranges::copy_if(all, std::back_inserter(matches), [&](const VisiblePart& part) {
+            const auto holdsPart = [&](const VisiblePart& scope) {
+                return part.object->parent()->isWithin(*scope.object);
+            };
+            return std::ranges::any_of(scopes, holdsPart) && isCalled(*part.object, step.substr(0, bracket));
+        });
+        if (bracket == step.npos) continue;
+        const std::size_t index = toUint32(textToNumber(step.substr(bracket + 1, step.size() - bracket - 2)));
+        matches = index < matches.size() ? std::vector{matches[index]} : std::vector<VisiblePart>{};
+    }
+    return matches;
+}
+
+std::optional<std::string> textOf(const DisplayObject& object) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) return field->text();
+    if (const auto* picture = dynamic_cast<const Snapshot*>(&object)) return picture->text();
+    return std::nullopt;
+}
+
+std::optional<Point> reachablePoint(const VisiblePart& part) {
+    // From the middle outward.
+    static constexpr double SHARES[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+    const auto reaches = [&](Point point) {
+        const DisplayObject& target = Stage::current().input.targetAt(point);
+        if (target.isWithin(*part.object)) return true;
+        // A tap on the lettering of a button is a tap on the button.
+        const auto* holder = dynamic_cast<const Sprite*>(&target);
+        const bool isContainer = dynamic_cast<const Sprite*>(part.object) != nullptr;
+        return holder && part.object->isWithin(*holder) && (!holder->childrenTakeInput || !isContainer);
+    };
+    for (const double down : SHARES) {
+        for (const double across : SHARES) {
+            const Point point{part.area.x + part.area.width * across, part.area.y + part.area.height * down};
+            if (reaches(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string describe(const DisplayObject& object) {
+    return object.name.empty() ? object.className() : object.name + ":" + object.className();
+}
+
+} // namespace vevizir::drive
