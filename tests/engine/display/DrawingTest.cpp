@@ -1,0 +1,144 @@
+#include "engine/display/Bitmap.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Renderer.h"
+#include "engine/display/TextField.h"
+#include "engine/display/text/RichText.h"
+#include "engine/package/Package.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vevizir {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Colour WHITE = Colour::rgb(0xFFFFFF);
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe");
+        std::ifstream package(program.parent_path() / "../share/vevizir/builtin.pkg", std::ios::binary);
+        openPackage(std::string(std::istreambuf_iterator<char>(package), {}), *ApplicationDomain::get());
+    }
+
+    Pixels draw(Renderer& renderer) {
+        while (renderer.present(stage.drawList())) {}
+        return renderer.pixels();
+    }
+
+    // The rectangle round everything that is not black.
+    Rect ink(int width = Stage::WIDTH, int height = Stage::HEIGHT) {
+        Renderer renderer(width, height);
+        const Pixels pixels = draw(renderer);
+        Rect all;
+        for (int i = 0; i < width * height; ++i) {
+            if (pixels.data[i] & 0xC0C0C0) all = all.united({1.0 * (i % width), 1.0 * (i / width), 1, 1});
+        }
+        return all;
+    }
+};
+
+TEST_F(DrawingTest, ShowsTheWholeStageCentredAgainstTheTopAndClipsToMasks) {
+    const auto shape = root.add<Shape>(Rect{-50, -50, 2000, 2000}, WHITE);
+    EXPECT_EQ(ink(1000, 320), (Rect{260, 0, 480, 320}));
+    shape->mask = Rect{10, 20, 30, 40};
+    shape->setScale(2);
+    EXPECT_EQ(ink(), (Rect{20, 40, 60, 80}));
+}
+
+TEST_F(DrawingTest, DrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
+    const auto resting = root.add<MovieClip>("CloseButton");
+    const auto moving = root.add<MovieClip>("SmallCloseButton");
+    Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
+    draw(renderer);
+    wait(1s);
+    EXPECT_FALSE(renderer.present(stage.drawList()));
+
+    for (int frame = 1; frame <= 6; ++frame) {
+        moving->moveTo(frame * 30.3, frame * 7.1);
+        moving->rotation = frame * 25;
+        moving->setScale(1 + frame * 0.2);
+        resting->visible = frame != 3;
+        EXPECT_TRUE(renderer.present(stage.drawList()));
+    }
+    Renderer fresh(Stage::WIDTH, Stage::HEIGHT);
+    EXPECT_TRUE(draw(renderer).data == draw(fresh).data);
+}
+
+TEST_F(DrawingTest, TextStaysInsideItsFieldByWrappingShrinkingAndCutting) {
+    const auto field = root.add<TextField>(TextStyle{.size = 20, .colour = WHITE}, 200, 2);
+    field->setText("Zoë flies to Rio de Janeiro tonight");
+    EXPECT_EQ(field->lineCount(), 2);
+    for (const int lines : {2, 1}) {
+        field->setLines(lines);
+        for (const std::string& text : {std::string("$999,999,999.00 and more"), std::string(300, 'W')}) {
+            field->setText(text);
+            const Rect drawn = ink();
+            EXPECT_GT(drawn.width, 150);
+            EXPECT_EQ(drawn.intersected(field->bounds().grown(1)), drawn) << lines << " " << text;
+        }
+    }
+}
+
+TEST_F(DrawingTest, ASnapshotKeepsTheTextOfItsMoment) {
+    const auto field = root.add<TextField>(TextStyle{.colour = WHITE, .shadow = TextShadow{2, 2, 2, WHITE}});
+    field->setText("100");
+    const Rect before = ink();
+    field->visible = false;
+    root.add<Snapshot>(*field);
+    field->setText("100,000,000");
+    EXPECT_EQ(ink(), before);
+}
+
+TEST_F(DrawingTest, AnInputFieldTakesWhatIsTypedWhileItHasTheFocus) {
+    const auto field = root.add<TextField>(TextStyle{}, 200);
+    field->setEditable(true);
+    field->maxCharacters = 4;
+    root.listen(*field, InputEvent::CHANGE, [&] { log.push_back(field->text()); });
+    tap({150, 10});
+    stage.input.type("Zoë");
+    stage.input.key(KeyCode::backspace);
+    stage.input.type("e Q");
+    tap({500, 500});
+    stage.input.key(KeyCode::backspace);
+    EXPECT_THAT(log, ElementsAre("Zoë", "Zo", "Zoe "));
+}
+
+TEST_F(DrawingTest, HtmlIsReadLoosely) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a<br>b<BR/>c", "a\nb\nc"},          {"Tom & Jerry &amp; &lt;b&gt; &#233;", "Tom & Jerry & <b> é"},
+        {"<blink>x</blink></font>y", "xy"},   {"1 < 2 <font", "1 < 2 <font"},
+        {"&#x110000;&#;<>", "&#x110000;&#;"},
+    };
+    TextField field;
+    for (const auto& [html, text] : cases) {
+        field.setHtmlText(html);
+        EXPECT_EQ(field.text(), text);
+    }
+
+    const RichText rich = parseHtml("<font color='#F0564A'>a<font size=\"30\">b</font></font>c");
+    EXPECT_EQ(rich[1].colour, Colour::rgb(0xF0564A));
+    EXPECT_EQ(rich[1].size, 30);
+    EXPECT_FALSE(rich[0].size || rich[2].colour);
+}
+
+TEST(Image, RefusesWhatIsNoPictureOrClaimsTooMuch) {
+    const std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    const std::string rest("\x08\x06\0\0\0....\0\0\0\0IDAT", 17);
+    const std::string huge = header + std::string("\0\1\0\0\0\1\0\0", 8) + rest;
+    const std::string hollow = header + std::string("\0\0\0\1\0\0\0\1", 8) + rest;
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), std::string("\xFF\xD8\xFF"), header, huge, hollow}) {
+        EXPECT_THROW(Image::fromFile(bytes), Failure);
+    }
+}
+
+TEST(Image, ResamplingTakesNoColourFromClearPixels) {
+    EXPECT_THAT(resample({2, 1, {0xFFFF0000, 0x0000FF00}}, 1, 1).data, ElementsAre(0x80FF0000));
+}
+
+} // namespace
+} // namespace vevizir
