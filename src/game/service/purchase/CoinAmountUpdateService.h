@@ -23,6 +23,7 @@ private:
     void handleLoadComplete(const std::string& answer) override;
     void handleError(const std::string& reason) override;
     std::string takeFirstOrderId();
+    BalanceUpdate settle(const std::string& orderId, const std::string& answer) const;
 
     Inject<UserModel> user{*this};
     Inject<ICoinAmountUpdateDataParser> parser{*this};

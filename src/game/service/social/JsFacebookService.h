@@ -1,7 +1,14 @@
 #pragma once
 
 #include "engine/framework/Actor.h"
+#include "game/model/friend/FriendModel.h"
+#include "game/model/game/GameModel.h"
+#include "game/model/user/UserModel.h"
 #include "game/service/social/ISocialService.h"
+
+namespace vevizir::device {
+class ISocialNetwork;
+}
 
 namespace vevizir::inline service {
 
@@ -12,7 +19,7 @@ class StoreFront;
 // The gateway on a device, over its social network, its store and its page bridge.
 class JsFacebookService final : public Actor, public ISocialService {
 public:
-    bool isSDKReady() const override;
+    bool isSDKReady() const override { return true; }
     void init(const std::string& applicationId, bool autoLogIn, const std::string& accessToken = {}) override;
 
     void initBillingService(const std::string& billingKey) override;
@@ -38,6 +45,21 @@ public:
     void buyDestination(int destinationId, double playerId) override;
     void sendMessage(const std::string& message) override;
     void getUserCurrency() override;
+
+private:
+    void onInjected() override;
+    // Null for a guest, and on a device that has none.
+    device::ISocialNetwork* network() const;
+    void onGraphAnswer(const Event& event);
+    void readFriends(const Json& answer);
+    void readPermissions(const Json& answer) const;
+
+    Inject<GameModel> game{*this};
+    Inject<UserModel> user{*this};
+    Inject<FriendModel> friends{*this};
+    std::shared_ptr<SocialLogin> _login;
+    std::shared_ptr<RequestDialogs> _requestDialogs;
+    std::shared_ptr<StoreFront> _storeFront;
 };
 
 } // namespace vevizir::inline service

@@ -1,0 +1,32 @@
+#include "game/service/login/UserAuthDataLoaderService.h"
+
+#include "game/event/ClientEvent.h"
+#include "game/service/persistence/MobilePersistenceService.h"
+
+namespace vevizir::inline service {
+
+void UserAuthDataLoaderService::handleLoadComplete(const std::string& answer) {
+    guarded([&] {
+        const Json login = readLogin(answer);
+        std::optional<std::string> token = login["accessToken"].optionalText();
+        // An empty token must not replace the one that is the key to the player's account.
+        if (token == "") token.reset();
+
+        if (token) (game->isGuest ? game->guestAccessToken : game->accessToken) = *token;
+        if (token || !game->isGuest) MobilePersistenceService::StoreGuestLogInData(game->isGuest, token);
+        game->authenticityToken = login["authenticityToken"].text();
+        contextBus.send(ClientEvent::USER_AUTH_DATA_RECEIVED);
+    });
+}
+
+Json UserAuthDataLoaderService::readLogin(const std::string& answer) const {
+    try {
+        return readAnswer(answer);
+    } catch (const ServerRefusal&) {
+        // Kept, it would be tried by itself at every launch. A guest's token stays: there is no other way to get it.
+        if (!game->isGuest) MobilePersistenceService::removeFbAccessToken();
+        throw;
+    }
+}
+
+} // namespace vevizir::inline service

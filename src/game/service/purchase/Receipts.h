@@ -1,0 +1,23 @@
+#pragma once
+
+#include "device/Store.h"
+
+namespace vevizir::inline service {
+
+// The store's name for a coin or token package.
+std::string productIdOf(int currencyPackageId);
+// 0 for a product that is no such package.
+int currencyPackageIdOf(const device::Purchase& purchase);
+
+// The receipts of the purchases that are paid for but not yet answered by the game server. They are kept in the
+// encrypted store, so that neither a lost connection nor the end of the program loses one.
+class KeptReceipts {
+public:
+    // Oldest first.
+    static std::vector<device::Purchase> all();
+    // A disk that refuses is logged: the receipt at hand can be posted all the same.
+    static void keep(const device::Purchase& purchase);
+    static void forget(const std::string& orderId);
+};
+
+} // namespace vevizir::inline service

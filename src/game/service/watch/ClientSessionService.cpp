@@ -1,0 +1,27 @@
+#include "game/service/watch/ClientSessionService.h"
+
+#include "engine/display/DisplayEvents.h"
+#include "game/event/ClientEvent.h"
+
+namespace vevizir::inline service {
+
+void ClientSessionService::initialize(Stage& stage) {
+    if (_sessionExpired) return;
+    restartTimer(stage);
+    for (const EventType& input : std::initializer_list<EventType>{PointerEvent::MOVE, PointerEvent::PRESS,
+                                                                   PointerEvent::RELEASE, InputEvent::KEY_DOWN}) {
+        listen(stage, input, [this, &stage] { restartTimer(stage); });
+    }
+}
+
+void ClientSessionService::restartTimer(Stage& stage) {
+    _timer.start(IDLE_LIMIT, [this, &stage] { expire(stage); });
+}
+
+void ClientSessionService::expire(Stage& stage) {
+    unlisten(stage);
+    _sessionExpired = true;
+    contextBus.send(ClientEvent::RESTART_APPLICATION, {key::facebook_login = !game->isGuest});
+}
+
+} // namespace vevizir::inline service
