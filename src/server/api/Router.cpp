@@ -25,6 +25,13 @@ struct Route {
     ErrorForm errorForm = ErrorForm::Object;
 };
 
+// It is the caller's login that is refused, and not what was asked.
+struct LoginRefusal : Refusal {
+    using Refusal::Refusal;
+};
+
+constexpr int UNAUTHORIZED = 401;
+
 // The client appends this to the receipt path that it is given.
 constexpr std::string_view PLATFORM_SUFFIX = "_android";
 
@@ -142,9 +149,9 @@ Response answer(Game& game, const Request& request, Login login) {
 Response answer(Game& game, const Request& request, Action action) {
     const Parameters parameters(request.parameters);
     const std::optional<Session> session = game.database.findSession(hashOf(request.session));
-    refuseUnless(session.has_value(), "You are not logged in.");
-    refuseUnless(request.method == "GET" || hashOf(parameters.text("authenticity_token")) == session->authenticityHash,
-                 "The authenticity token is not that of this login.");
+    if (!session) throw LoginRefusal("You are not logged in.");
+    if (request.method != "GET" && hashOf(parameters.text("authenticity_token")) != session->authenticityHash)
+        throw LoginRefusal("The authenticity token is not that of this login.");
 
     Response response;
     game.playAs(session->playerId, [&](Play& play) {
@@ -176,6 +183,11 @@ Response route(Game& game, const Request& request) {
         game.database.transaction([&] {
             response = std::visit([&](auto handler) { return answer(game, request, handler); }, found->handler);
         });
+        return response;
+    } catch (const LoginRefusal& refusal) {
+        Response response = refusalResponse(refusal, found->errorForm);
+        // The client drops a receipt that has been answered, and posts one that failed again after its next login.
+        if (found->handler == decltype(Route::handler)(receipt)) response.status = UNAUTHORIZED;
         return response;
     } catch (const Refusal& refusal) {
         return refusalResponse(refusal, found->errorForm);
