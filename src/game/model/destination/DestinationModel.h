@@ -9,6 +9,7 @@ class DestinationModel {
 public:
     DestinationList destinations;                       // in the order of arrival; views sort their own copies
     std::shared_ptr<DestinationVO> selectedDestination; // null in the lobby
+    bool listReceived = false;                          // the list may be empty all the same
 
     // Returns the new number of destinations.
     unsigned addDestination(std::shared_ptr<DestinationVO> destination);

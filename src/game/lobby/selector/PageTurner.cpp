@@ -1,0 +1,77 @@
+#include "game/lobby/selector/PageTurner.h"
+
+#include "engine/display/Stage.h"
+#include "engine/tween/Tween.h"
+#include "game/event/SoundEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vevizir::lobby {
+namespace {
+
+constexpr double POINTER_TO_HOLDER = 0.75; // the pages outrun the finger by a third
+constexpr double SHORT_SWIPE = 100;        // pixels of the holder; a pull of no more snaps back
+
+} // namespace
+
+PageTurner::PageTurner(Sprite& screen, Sprite& holder, BackButton& backButton, BackButton& forwardButton)
+    : _screen(screen), _holder(holder), _backButton(backButton), _forwardButton(forwardButton) {
+    holder.x = PAGE_X_POS;
+    updateArrows();
+    listen(backButton, PointerEvent::CLICK, [this] { onArrow(_backButton, -1); });
+    listen(forwardButton, PointerEvent::CLICK, [this] { onArrow(_forwardButton, +1); });
+    listen(holder, PointerEvent::SWIPE, [this] { startDrag(); });
+}
+
+void PageTurner::setPageCount(int pageCount) {
+    _pageCount = pageCount;
+    updateArrows();
+}
+
+void PageTurner::onArrow(const BackButton& arrow, int step) {
+    if (!arrow.enable()) return;
+    slideTo(_page + step, 1.5s, Ease::cubicInOut);
+    raise(SoundEvent::BUTTON_CLICKED);
+}
+
+void PageTurner::startDrag() {
+    killTweensOf(_holder);
+    _dragging = true;
+    _pointerStartX = _screen.pointer().x;
+    _holderStartX = _holder.x;
+    _screen.childrenTakeInput = false;
+    listen(Stage::current(), PointerEvent::MOVE, [this] { followPointer(); });
+    listen(Stage::current(), PointerEvent::RELEASE, [this] { endDrag(); });
+}
+
+double PageTurner::dragDistance() const {
+    return (_pointerStartX - _screen.pointer().x) / POINTER_TO_HOLDER;
+}
+
+void PageTurner::followPointer() {
+    _holder.x = _holderStartX - std::trunc(_pointerStartX - _screen.pointer().x) / POINTER_TO_HOLDER;
+}
+
+void PageTurner::endDrag() {
+    unlisten(Stage::current());
+    _dragging = false;
+    _screen.childrenTakeInput = true;
+
+    const double distance = std::trunc(dragDistance());
+    if (std::abs(distance) <= SHORT_SWIPE) slideTo(_page, 0.5s, Ease::cubicOut);
+    else slideTo(_page + (distance > 0 ? 1 : -1), 0.75s, Ease::cubicOut);
+}
+
+void PageTurner::slideTo(int page, Millis duration, Ease ease) {
+    _page = std::clamp(page, 0, std::max(_pageCount - 1, 0));
+    tween(*this, _holder, duration).x(PAGE_X_POS - PAGE_WIDTH * _page).ease(ease);
+    updateArrows();
+}
+
+void PageTurner::updateArrows() {
+    _backButton.setEnable(_page > 0);
+    _forwardButton.setEnable(_page + 1 < _pageCount);
+}
+
+} // namespace vevizir::lobby
