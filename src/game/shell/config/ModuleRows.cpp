@@ -1,0 +1,30 @@
+#include "game/event/Events.h"
+#include "game/lobby/selector/DestinationData.h"
+#include "game/shell/config/ConfigureCommands.h"
+#include "game/shell/module/LoadModuleCommands.h"
+
+namespace vevizir::shell {
+
+void ConfigureShellCommandsCommand::mapModuleLoading() {
+    contextBus.map(row<LoadShoppingModuleCommand>(ClientEvent::LOAD_SHOPPING_MODULE));
+    contextBus.map(row<LoadSlotModuleCommand>(ClientEvent::LOAD_SLOT_MODULE));
+    contextBus.map(once<LoadBuyCoinsModuleCommand>(ClientEvent::LOAD_BUY_COINS_MODULE));
+}
+
+// Through these each feature maps its own services and commands.
+void ConfigureShellCommandsCommand::mapModuleConfiguration() {
+    // Lobby
+    contextBus.map(row<lobby::ConfigureDestinationSelectorModuleCommand>(
+        ClientEvent::CONFIGURE_DESTINATION_SELECTOR_MODULE_COMMANDS));
+
+    // Shops
+
+    // Friends and winners
+
+    // Slot
+
+    // Bonus game
+    moduleBus.map(row<LoadBonusGameModuleCommand>(ClientEvent::LOAD_BONUS_GAME_MODULE));
+}
+
+} // namespace vevizir::shell

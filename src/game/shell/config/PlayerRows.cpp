@@ -1,0 +1,34 @@
+#include "game/event/Events.h"
+#include "game/service/player/LeaderboardDataLoaderService.h"
+#include "game/service/post/StatusPostServices.h"
+#include "game/service/purchase/CoinAmountUpdateService.h"
+#include "game/service/visit/EndGameService.h"
+#include "game/shell/config/ConfigureCommands.h"
+
+namespace vevizir::shell {
+
+void ConfigureShellCommandsCommand::mapPlayerActions() {
+    // Status and badges
+    contextBus.map(row<PostBadgeStatusUpdateCommand>(ClientEvent::BADGE_VIEWED));
+
+    // Purchases and promotions
+    moduleBus.map(row<RequestCoinAmountUpdateCommand>(ClientEvent::COIN_PACKAGE_PURCHASED));
+    moduleBus.map(row<PostUseAutoPromotionCommand>(ClientEvent::SEND_USE_AUTO_PROMO));
+
+    // Destinations
+    moduleBus.map(row<ShowSelectedDestinationCommand>(ClientEvent::SHOW_SELECTED_DESTINATION));
+
+    // Leaving a slot
+    moduleBus.map(row<EndGameCommand>(SlotEvent::CLOSE_SLOT));
+
+    // Gifts, stories, likes and partner reports
+
+    // Rankings and feedback
+    contextBus.map(row<RequestLeaderboardDataCommand>(ClientEvent::REQUEST_LEADERBOARD_DATA));
+    contextBus.map(row<PostFeedbackCommand>(ClientEvent::SEND_FEEDBACK));
+}
+
+// Whatever may have earned a badge.
+void ConfigureShellCommandsCommand::mapNewBadgeChecks() {}
+
+} // namespace vevizir::shell
