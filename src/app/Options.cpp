@@ -34,6 +34,13 @@ void addSettings(CLI::App& parser, Options& options) {
         ->check(CLI::Range(1.0, 3600.0));
     add("--analytics-account", settings.analyticsAccount, "Account under which analytics events are noted");
     add("--test-account-ids", settings.testAccountIds, "Social-network ids of test accounts");
+
+    OfferBarSettings& offers = settings.offerBar;
+    add("--offer-url", offers.APP_NEXT_URL, "Ad network's offer page, up to the placement id");
+    add("--offer-out-of-coins", offers.OUT_OF_COINS_PLACEMENT_ID, "Placement id after running out of coins");
+    add("--offer-out-of-tokens", offers.OUT_OF_TOKENS_PLACEMENT_ID, "Placement id after running out of tokens");
+    add("--offer-not-enough-coins", offers.NOT_ENOUGH_COINS_PLACEMENT_ID, "Placement id after too few coins");
+    add("--offer-not-enough-tokens", offers.NOT_ENOUGH_TOKENS_PLACEMENT_ID, "Placement id after too few tokens");
 }
 
 } // namespace

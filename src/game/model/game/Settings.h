@@ -5,6 +5,15 @@
 
 namespace vevizir::inline model {
 
+// The account with the ad network whose offer bar may follow a shortage of coins or tokens.
+struct OfferBarSettings {
+    std::string APP_NEXT_URL; // the page's address up to the placement id; empty for the game server's own page
+    std::string OUT_OF_COINS_PLACEMENT_ID = "out-of-coins";
+    std::string OUT_OF_TOKENS_PLACEMENT_ID = "out-of-tokens";
+    std::string NOT_ENOUGH_COINS_PLACEMENT_ID = "not-enough-coins";
+    std::string NOT_ENOUGH_TOKENS_PLACEMENT_ID = "not-enough-tokens";
+};
+
 // What the game is started with, from the command line and the settings file. The context maps it as a value.
 struct Settings {
     // The launch parameters, as they were given.
@@ -17,6 +26,7 @@ struct Settings {
     std::string CONFIG_DATA_URL;
     std::string analyticsAccount = "vevizir-local";
     std::vector<std::string> testAccountIds;
+    OfferBarSettings offerBar;
 };
 
 } // namespace vevizir::inline model
