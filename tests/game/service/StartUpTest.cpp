@@ -1,0 +1,118 @@
+#include "game/service/ServiceTest.h"
+
+namespace vevizir {
+namespace {
+
+using namespace testing;
+
+class StartUp : public ServiceTest {
+protected:
+    // Launches with a remembered Facebook login while `change` is made to the answers of `path`.
+    void relaunchWith(std::string path, std::function<void(HttpAnswer&)> change) {
+        quit();
+        game().http.tamper = [path, change](const HttpRequest& request, HttpAnswer& answer) {
+            if (request.url.find(path) != std::string::npos) change(answer);
+        };
+        launch();
+        overhear({ClientEvent::HTTP_REQUEST_ERROR});
+        wait(2s);
+    }
+};
+
+TEST_F(StartUp, AnAnswerWithoutARequiredMemberIsReportedAndStopsIt) {
+    logIn(Login::facebook);
+    const std::pair<const char*, std::string> members[] = {
+        {"/game_config", "assetBucketDomain"},   {"/game_config", "OpenGraph"}, {"/login", "accessToken"},
+        {"/player/data", "frequentFlyerStatus"}, {"/player/data", "badges"},    {"/next_level", "LevelUpData"},
+    };
+    for (const auto& [path, member] : members) {
+        SCOPED_TRACE(member);
+        relaunchWith(path, [quoted = '"' + member + '"'](HttpAnswer& answer) {
+            answer.body = replaceAll(answer.body, quoted, R"("other")");
+        });
+        EXPECT_THAT(sent(), AllOf(Contains(ClientEvent::HTTP_REQUEST_ERROR.value).Times(1),
+                                  Not(Contains(ClientEvent::GAME_READY.value))));
+    }
+}
+
+TEST_F(StartUp, OnlyARefusalForgetsTheFacebookTokenAndNothingForgetsTheGuests) {
+    const auto stored = MobilePersistenceService::RetrieveGuestLogInData;
+    const HttpAnswer refusal{R"({"error": {"message": "Unknown token."}})"};
+    logIn();
+    const auto guestToken = stored().guestAccessToken;
+    ASSERT_TRUE(guestToken && stored().isGuest);
+
+    relaunchWith("/login", [&](HttpAnswer& answer) { answer = refusal; });
+    tap("playAsGuestBtn");
+    wait(1s);
+    EXPECT_EQ(heard.at(0)[key::error], "Unknown token.");
+
+    quit();
+    logIn(Login::facebook);
+    for (const HttpAnswer& mishap : {HttpAnswer::failed("timeout"), HttpAnswer{"<html>"}}) {
+        relaunchWith("/login", [&](HttpAnswer& answer) { answer = mishap; });
+        EXPECT_TRUE(stored().fbAccessToken);
+    }
+    relaunchWith("/login", [&](HttpAnswer& answer) { answer = refusal; });
+    EXPECT_FALSE(stored().fbAccessToken);
+    EXPECT_EQ(stored().guestAccessToken, guestToken);
+
+    // The social network still counts the player as logged in, and the button must work all the same.
+    quit();
+    logIn(Login::facebook);
+    EXPECT_THAT(requestsTo("/login/social"), SizeIs(1));
+}
+
+TEST_F(StartUp, ACancelledFacebookLoginOffersTheChoiceAgainAndAMissingNetworkFailsIt) {
+    game().device.localSocial->script.login = device::Outcome::cancelled;
+    launch();
+    overhear({ClientEvent::SOCIAL_API_ERROR});
+    wait(1s);
+    tap("facebookLoginBtn");
+    wait(1s);
+    EXPECT_THAT(heard, IsEmpty());
+
+    game().device.social.reset();
+    tap("facebookLoginBtn");
+    wait(1s);
+    EXPECT_EQ(heard.at(0)[key::error], "Facebook login failed");
+}
+
+TEST_F(StartUp, ThePlayerDataIsStoredAndThenAnnounced) {
+    logIn();
+    overhear({ClientEvent::USER_DATA_RECEIVED, ClientEvent::USER_COINS_AMOUNT_UPDATED,
+              ClientEvent::USER_TOKENS_AMOUNT_UPDATED, ClientEvent::USER_LEVEL_UPDATED,
+              ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED, ClientEvent::USER_XP_AMOUNT_UPDATED});
+    answer("/player/data", {R"({
+        "CurrentLevelData": {"levelIndex": 3, "minXp": 10, "maxXp": 90},
+        "ShoppingItems": [{"id": 5, "status": "Available", "desc": "Double", "req": {"id": 2, "name": "Paris"}}],
+        "Promotion": {"promoId": 4, "bonusTokes": 6},
+        "UserData": {"coins": 20.5, "tokens": 2, "xp": 40, "badges": [], "dailyBonus": {},
+                     "frequentFlyerStatus": {"status": "gold", "remainingMiles": 1500, "remainingDays": 3},
+                     "gifts": [{"id": 1, "itemId": 5}, {"id": 2, "itemId": 99}]}})"});
+    model<IUserDataLoaderService>().requestData();
+    wait(100ms);
+
+    const auto& user = model<UserModel>();
+    EXPECT_EQ(user.coins, 20.5);
+    EXPECT_EQ(user.frequentFlyerMilesRemaining, "1500");
+    EXPECT_EQ(require(user.promotion, "the promotion").bonusTokens, 6);
+    EXPECT_EQ(require(user.gifts.at(0)->itemVO, "the item").destinationName, "Paris");
+    EXPECT_FALSE(user.gifts.at(1)->itemVO);
+    EXPECT_THAT(takeHeard(),
+                ElementsAre(ClientEvent::USER_DATA_RECEIVED, ClientEvent::USER_COINS_AMOUNT_UPDATED,
+                            ClientEvent::USER_TOKENS_AMOUNT_UPDATED, ClientEvent::USER_LEVEL_UPDATED,
+                            ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED, ClientEvent::USER_XP_AMOUNT_UPDATED));
+}
+
+TEST(Configuration, TurnsTheOfferBarOffOnlyForTheTextFalse) {
+    for (const auto& [value, shown] : {std::pair{R"("false")", false}, {"false", true}, {"null", true}}) {
+        GameModel game;
+        const std::string data = R"({"assetBucketDomain": "a", "Shopping": {}, "Modules": {}, "OpenGraph": {}})";
+        GameConfigDataParser().parse(R"({"GameData": )" + data + R"(, "showInAppAd": )" + value + "}", game);
+        EXPECT_EQ(game.showInAppAd, shown) << value;
+    }
+}
+
+} // namespace
+} // namespace vevizir
