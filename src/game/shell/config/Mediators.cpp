@@ -1,15 +1,42 @@
 #include "engine/framework/MediatorMap.h"
 #include "game/event/ClientEvent.h"
 #include "game/lobby/selector/DestinationSelector.h"
+#include "game/popup/notice/ErrorPopUp.h"
+#include "game/popup/notice/FeedbackPopUp.h"
+#include "game/popup/notice/RecentWinnerPopUp.h"
+#include "game/popup/offer/CurrencySalePopUp.h"
+#include "game/popup/offer/InAppOfferPopUp.h"
+#include "game/popup/offer/ShortagePopUps.h"
+#include "game/popup/startup/DailyBonusPopUp.h"
+#include "game/popup/startup/GenericMessagePopUp.h"
+#include "game/popup/startup/LikePopUp.h"
+#include "game/popup/startup/NewDestinationPopUp.h"
+#include "game/popup/startup/NewPromotionPopUp.h"
+#include "game/popup/startup/WelcomePopUp.h"
 #include "game/shell/config/ConfigureCommands.h"
 
 namespace vevizir::shell {
 
 void ConfigureShellMediatorsCommand::execute(const Event& event) {
     MediatorMap& mediators = mediatorMap();
-    [[maybe_unused]] constexpr auto byHand = MediatorMap::Way::byHand;
+    constexpr auto byHand = MediatorMap::Way::byHand;
 
     // Pop-ups of the shell
+    mediators.map<popup::ErrorPopUpView, popup::ErrorPopUpMediator>(byHand);
+    mediators.map<popup::InsufficientCoinsPopUpView, popup::InsufficientCoinsPopUpMediator>(byHand);
+    mediators.map<popup::InsufficientTokensPopUpView, popup::InsufficientTokensPopUpMediator>(byHand);
+    mediators.map<popup::RunOutOfCoinsPopUpView, popup::RunOutOfCoinsPopUpMediator>(byHand);
+    mediators.map<popup::RunOutOfTokensPopUpView, popup::RunOutOfTokensPopUpMediator>(byHand);
+    mediators.map<popup::RecentWinnerPopUp, popup::RecentWinnerPopUpMediator>(byHand);
+    mediators.map<popup::FeedbackPopUpView, popup::FeedbackPopUpMediator>(byHand);
+    mediators.map<popup::LikePopUpView, popup::LikePopUpMediator>(byHand);
+    mediators.map<popup::WelcomePopUpView, popup::WelcomePopUpMediator>(byHand);
+    mediators.map<popup::DailyBonusPopUpView, popup::DailyBonusPopUpMediator>(byHand);
+    mediators.map<popup::NewPromotionPopUpView, popup::NewPromotionPopUpMediator>(byHand);
+    mediators.map<popup::GenericMessagePopUpView, popup::GenericMessagePopUpMediator>(byHand);
+    mediators.map<popup::NewDestinationPopUpView, popup::NewDestinationPopUpMediator>(byHand);
+    mediators.map<popup::CurrencySalePopUpView, popup::CurrencySalePopUpMediator>(byHand);
+    mediators.map<popup::InAppOfferPopUpView, popup::InAppOfferPopUpMediator>(byHand);
 
     // Shops
 

@@ -1,4 +1,5 @@
 #include "game/event/Events.h"
+#include "game/popup/startup/StartUpChain.h"
 #include "game/service/player/LeaderboardDataLoaderService.h"
 #include "game/service/post/StatusPostServices.h"
 #include "game/service/purchase/CoinAmountUpdateService.h"
@@ -29,6 +30,10 @@ void ConfigureShellCommandsCommand::mapPlayerActions() {
 }
 
 // Whatever may have earned a badge.
-void ConfigureShellCommandsCommand::mapNewBadgeChecks() {}
+void ConfigureShellCommandsCommand::mapNewBadgeChecks() {
+    moduleBus.map(row<popup::CheckNewBadgesCommand>(ShoppingEvent::COLLECTION_ITEMS_PURCHASED));
+    contextBus.map(row<popup::CheckNewBadgesCommand>(ClientEvent::INVITATION_POSTED));
+    contextBus.map(row<popup::CheckNewBadgesCommand>(ClientEvent::FREE_GIFT_POSTED));
+}
 
 } // namespace vevizir::shell

@@ -1,6 +1,6 @@
 #include "game/service/Services.h"
 
-#include "engine/ui/Group.h"
+#include "game/popup/notice/ErrorPopUp.h"
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shell/module/ModuleLoaderServices.h"
 
@@ -56,7 +56,7 @@ void mapModuleLoaders(Injector& injector) {
 void mapDeviceServices(Injector& injector) {
     injector.mapSingleton<ISocialService, JsFacebookService>();
     injector.mapSingleton<ISoundService, SoundService>();
-    injector.mapSingleton<INetworkStatusService, NetworkStatusService<Group>>();
+    injector.mapSingleton<INetworkStatusService, NetworkStatusService<popup::ErrorPopUpView>>();
 }
 
 } // namespace
