@@ -9,8 +9,8 @@ namespace {
 constexpr auto TEST_DATE = std::chrono::sys_days(std::chrono::June / 15 / 2026) + 12h;
 
 // The buttons that leave a pop-up, the least committing first.
-constexpr std::string_view WAYS_OUT[] = {"closeBtn", "SmallCloseButton", "okBtn",       "playBtn",
-                                         "startBtn", "collectBtn",       "CloseButton", "ShareButton"};
+constexpr std::string_view WAYS_OUT[] = {"closeBtn", "noThanksButton", "SmallCloseButton", "okBtn",      "playBtn",
+                                         "startBtn", "collectBtn",     "CloseButton",      "ShareButton"};
 
 } // namespace
 
