@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/kit/DayTimeCounter.h"
+#include "game/kit/FrequentFlyerCard.h"
+#include "game/lobby/status/Membership.h"
+
+namespace vevizir::lobby {
+
+// What each status above the base one takes and gives, with a marker on the player's own.
+class FFPTable final : public MovieClip {
+public:
+    FFPTable();
+
+    // A programme whose index has no row is left out.
+    void setPrograms(const FrequentFlyerProgramList& programs, std::string_view playerStatus);
+
+private:
+    void fillRow(unsigned row, const FrequentFlyerProgramVO& program, bool marked);
+};
+
+// The flight path across the status page.
+class FFPProgressBar final : public MovieClip {
+public:
+    using MovieClip::MovieClip;
+
+    void setProgress(int value, int minimum, int maximum);
+};
+
+// The profile's status page.
+class FrequentFlyerStatusDisplay final : public MovieClip {
+public:
+    FrequentFlyerStatusDisplay() : MovieClip("FrequentFlyerStatus") {}
+
+    // May be called again and again. Figures that need the player's programme are blank when there is none.
+    void setData(const Membership& membership, const FrequentFlyerProgramList& programs);
+
+    FrequentFlyerCard& frequentFlyerCard = bind<FrequentFlyerCard>("frequentFlyerCard");
+    DayTimeCounter& dayTimeCounter = bind<DayTimeCounter>("dayTimeCounter");
+    FFPProgressBar& ffpProgressBar = bind<FFPProgressBar>("ffpProgressBar");
+    FFPTable& ffpTable = bind<FFPTable>("ffpTable");
+    TextField& milesToUpgradeTxt = field("milesToUpgradeTxt");
+    TextField& milesToAvoidDowngradeTxt = field("milesToAvoidDowngradeTxt");
+    TextField& reviewTxt = field("reviewTxt");
+    MovieClip& travelerStatusMc = part("travelerStatusMc");
+};
+
+} // namespace vevizir::lobby

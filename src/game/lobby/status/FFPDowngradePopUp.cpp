@@ -1,0 +1,47 @@
+#include "game/lobby/status/FFPDowngradePopUp.h"
+
+#include "engine/core/Text.h"
+#include "game/event/ClientEvent.h"
+#include "game/event/SoundEvent.h"
+#include "game/model/text/TextModel.h"
+
+namespace vevizir::lobby {
+
+void FFPDowngradePopUpView::onCreationComplete() {
+    for (VTButton* button : {&_display->closeBtn, &_display->viewDetailsBtn}) {
+        listen(*button, PointerEvent::OVER, [this] { raise(SoundEvent::BUTTON_OVER); });
+    }
+    listen(_display->closeBtn, PointerEvent::CLICK, [this] {
+        raise(SoundEvent::BUTTON_CLICKED);
+        close();
+    });
+    listen(_display->viewDetailsBtn, PointerEvent::CLICK, [this] {
+        raise(SoundEvent::BUTTON_CLICKED);
+        raise(ClientEvent::SHOW_FREQUENT_FLYER_DETAILS_POPUP);
+        close();
+    });
+    _display->closeBtn.setEnable(true);
+}
+
+void FFPDowngradePopUpView::setData(const Membership& membership) {
+    const std::string status = escapeHtml(membership.status);
+    _display->expiresInTxt.setHtmlText(TextModel::FFPDowngradePopUpExpiresIn(status));
+    _display->milesNeededTxt.setHtmlText(
+        TextModel::FFPDowngradePopUpMilesNeeded(membership.milesToKeepStatus(), status));
+    _display->dayTimeCounter.setDayAndTime(membership.daysLeft, membership.hoursLeft, membership.minutesLeft);
+    membership.printOn(_display->frequentFlyerCard);
+    _display->frequentFlyerCard.showUserPic(membership.pictureUrl);
+}
+
+void FFPDowngradePopUpView::close() {
+    raise(hideEvent(ClientEvent::HIDE_FREQUENT_FLYER_DOWNGRADE_POP_UP));
+}
+
+void FFPDowngradePopUpMediator::onRegister() {
+    relay(view, moduleBus, {SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
+    relay(view, contextBus,
+          {ClientEvent::SHOW_FREQUENT_FLYER_DETAILS_POPUP, ClientEvent::HIDE_FREQUENT_FLYER_DOWNGRADE_POP_UP});
+    view->setData(Membership(*user, *game));
+}
+
+} // namespace vevizir::lobby

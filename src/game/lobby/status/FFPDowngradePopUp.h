@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/framework/Mediator.h"
+#include "game/kit/DayTimeCounter.h"
+#include "game/kit/FilterApplicator.h"
+#include "game/kit/FrequentFlyerCard.h"
+#include "game/kit/PanelNoTitleBar.h"
+#include "game/kit/PopUpCommands.h"
+#include "game/kit/VTButton.h"
+#include "game/lobby/status/Membership.h"
+
+// The warning, at start-up, that the player's frequent-flyer status is about to run out.
+namespace vevizir::lobby {
+
+class FFPDowngradePopUpDisplay final : public MovieClip {
+public:
+    FFPDowngradePopUpDisplay() : MovieClip("FFPDowngradePopUpDisplay") {}
+
+    FrequentFlyerCard& frequentFlyerCard = bind<FrequentFlyerCard>("frequentFlyerCard");
+    DayTimeCounter& dayTimeCounter = bind<DayTimeCounter>("dayTimeCounter");
+    FilteredText expiresInTxt{field("expiresInTxt")};
+    FilteredText milesNeededTxt{field("milesNeededTxt")};
+    VTButton& closeBtn = bind<HoverButton>("closeBtn");
+    VTButton& viewDetailsBtn = bind<VTButton>("viewDetailsBtn");
+};
+
+class FFPDowngradePopUpView final : public PanelNoTitleBar {
+public:
+    void setData(const Membership& membership);
+
+private:
+    void onCreationComplete() override;
+    void close();
+
+    std::shared_ptr<FFPDowngradePopUpDisplay> _display = add<FFPDowngradePopUpDisplay>();
+};
+
+class FFPDowngradePopUpMediator final : public Mediator<FFPDowngradePopUpView> {
+    Inject<UserModel> user{*this};
+    Inject<GameModel> game{*this};
+
+    void onRegister() override;
+};
+
+using ShowFrequentFlyerDowngradeAlertPopUpCommand = ShowPopUp<FFPDowngradePopUpView>;
+
+} // namespace vevizir::lobby
