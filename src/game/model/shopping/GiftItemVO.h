@@ -14,7 +14,7 @@ struct GiftItemVO {
     std::string senderFbId;
     std::string senderName;
     std::string sentOn;
-    // The date of its use. An empty text is unused to the booster bar, but cannot pay for a spin.
+    // The date of its use. An empty text is unused when a booster is armed, but cannot pay for a spin.
     std::optional<std::string> usedOn;
     std::string status;
     int itemId = 0;
@@ -25,7 +25,7 @@ struct GiftItemVO {
     // The same for a list; an absent list is an empty one.
     static GiftList listFromJson(const Json& list, const ItemList& items);
 
-    // Whether the booster bar counts it for that type: not used yet, and accepted or viewed.
+    // Whether it lets a booster of that type be armed without a price check: not used yet, and accepted or viewed.
     bool countsAsBooster(std::string_view boosterType) const;
 };
 

@@ -1,0 +1,106 @@
+#include "game/shop/protocol/BuyService.h"
+
+#include "game/event/Events.h"
+#include "game/model/badge/BadgeModel.h"
+
+#include <cmath>
+
+namespace vevizir::shop {
+
+Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& itemsBeingBought,
+                                      const ShoppingModel& shopping) const {
+    const Json document = Json::parse(answer);
+    // Unlike the other endpoints, this one gives its error as a plain text.
+    if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error.text());
+
+    const ItemList souvenirs = shopping.collectionsInventory.value_or(ItemList{});
+    const Json badges = document["badges"];
+    return {
+        .purchasedItems = GiftItemVO::listFromJson(document.required("ItemsData"), itemsBeingBought),
+        .collectionCompleted = document["collectionCompleted"].flag(),
+        .destinationId = document["destinationId"].integer(),
+        .collectionBoostersPrize = GiftItemVO::listFromJson(document["collectionBoostersPrize"], souvenirs),
+        .collectionCoinsPrize = document["collectionCoinsPrize"].number(),
+        .remainingCoins = document["remainingCoins"].present() ? document["remainingCoins"].number() : NOT_A_NUMBER,
+        .remainingTokens = document["remainingTokens"].present() ? document["remainingTokens"].number() : NOT_A_NUMBER,
+        .badges = badges.present() ? std::optional(OwnedBadge::listFromJson(badges)) : std::nullopt,
+    };
+}
+
+void BuyService::buyItems(const std::vector<int>& itemIds, double totalInCoins, double totalInTokens) {
+    if (totalInCoins > 0) {
+        if (user->hasSufficientCoins(totalInCoins)) postPurchase(itemIds, ItemVO::PRICE_IN_COINS);
+        else moduleBus.send(ClientEvent::INSUFFICIENT_COINS);
+    } else if (totalInTokens > 0) {
+        if (user->hasSufficientTokens(totalInTokens)) postPurchase(itemIds, ItemVO::PRICE_IN_TOKENS);
+        else moduleBus.send(ClientEvent::INSUFFICIENT_TOKENS, {key::collectionPurchase = true});
+    }
+}
+
+void BuyService::postPurchase(const std::vector<int>& itemIds, std::string_view currency) {
+    _itemsBeingBought.clear();
+    for (const int id : itemIds) {
+        if (auto item = shopping->getGiftShopInventoryItemByID(id)) _itemsBeingBought.push_back(std::move(item));
+    }
+    _currency = currency;
+    _purchasing = true;
+    post(game->collectionBuyRequestUrl(), {{"item_ids", Json::listOf(itemIds).text()}, {"currency_type", _currency}});
+}
+
+void BuyService::handleLoadComplete(const std::string& answer) {
+    guarded([&] {
+        const Transaction transaction = parser->parse(answer, _itemsBeingBought, *shopping);
+        apply(transaction);
+        announce(transaction);
+    });
+}
+
+void BuyService::apply(const Transaction& transaction) {
+    if (transaction.badges) user->mergeBadges(*transaction.badges);
+    applyCoins(transaction);
+    if (transaction.collectionCompleted) {
+        const auto destination = destinations->getDestinationById(transaction.destinationId);
+        if (destination) destination->collectionCompleted = true;
+        user->addGifts(transaction.collectionBoostersPrize);
+    }
+    user->addGifts(transaction.purchasedItems);
+    shopping->setOwnedItems(user->gifts);
+}
+
+void BuyService::applyCoins(const Transaction& transaction) {
+    if (std::isnan(transaction.remainingCoins)) return;
+    if (transaction.collectionCompleted) {
+        // The collections screen announces these, as a prize.
+        user->coins = transaction.remainingCoins;
+    } else if (_currency == ItemVO::PRICE_IN_COINS) {
+        user->coins = transaction.remainingCoins;
+        moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
+    }
+}
+
+void BuyService::announce(const Transaction& transaction) {
+    moduleBus.send(ShoppingEvent::COLLECTION_ITEMS_PURCHASED,
+                   {
+                       key::purchasedItems = transaction.purchasedItems,
+                       key::collectionCompleted = transaction.collectionCompleted,
+                       key::destinationId = transaction.destinationId,
+                       key::collectionBoostersPrize = transaction.collectionBoostersPrize,
+                       key::collectionCoinsPrize = transaction.collectionCoinsPrize,
+                       key::remainingCoins = transaction.remainingCoins,
+                       key::remainingTokens = transaction.remainingTokens,
+                       key::badges = transaction.badges.value_or(OwnedBadgeList{}),
+                   });
+}
+
+void PurchaseCollectionItemsCommand::execute(const Event& event) {
+    buyService->buyItems(event[key::itemIds], event.get(key::totalPriceInCoins), event.get(key::totalPriceInTokens));
+}
+
+void GiftsPurchasedCommand::execute(const Event& event) {
+    const double remainingTokens = event.get(key::remainingTokens, NOT_A_NUMBER);
+    if (std::isnan(remainingTokens)) return;
+    user->tokens = remainingTokens;
+    moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = remainingTokens});
+}
+
+} // namespace vevizir::shop
