@@ -1,0 +1,88 @@
+#include "game/slot/spin/SpinLedger.h"
+
+#include "game/event/ClientEvent.h"
+#include "game/event/SlotEvent.h"
+#include "game/service/purchase/Balance.h"
+
+#include <cmath>
+
+namespace vevizir::slot {
+
+Event frequentFlyerStatusEvent(const UserModel& user) {
+    return {ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED,
+            {key::frequentFlyerStatus = user.frequentFlyerStatus, key::remainingMiles = user.frequentFlyerMilesRemaining,
+             key::remainingDays = user.frequentFlyerDaysRemaining,
+             key::isHighestProgram = user.isHighestFrequentFlyerProgram}};
+}
+
+void SpinLedger::enterProgress(const SpinData& spin) {
+    const SpinResultVO& result = *spin.spinResultVo;
+    user->xp = result.xp;
+    enterExperience();
+
+    if (const auto& gift = spin.updatedGiftItem) {
+        gift->itemVO = shopping->getGameshopInventoryItemByID(gift->itemId);
+        user->updateGift(*gift);
+        moduleBus.send(ClientEvent::GIFT_UPDATED, {key::updatedGift = gift});
+    }
+    if (result.currencySaleVO) user->levelUpCurrencySale = result.currencySaleVO;
+    if (result.frequentFlyerStatus) enterStatus(*result.frequentFlyerStatus);
+}
+
+void SpinLedger::enterExperience() {
+    const LevelVo& level = require(user->currentLevel, "the player's level");
+    moduleBus.send(ClientEvent::USER_XP_AMOUNT_UPDATED,
+                   {key::xpAmount = user->xp, key::minXp = level.minXp, key::maxXp = level.maxXp});
+}
+
+void SpinLedger::enterStatus(const FrequentFlyerStatusData& status) {
+    user->frequentFlyerProgramId = status.id;
+    user->frequentFlyerStatus = status.status;
+    user->frequentFlyerMilesRemaining = textToNumber(status.remainingMiles) < 0 ? "0" : status.remainingMiles;
+    user->frequentFlyerDaysRemaining = status.remainingDays;
+    user->frequentFlyerHoursRemaining = status.remainingHours;
+    user->frequentFlyerMinutesRemaining = status.remainingMinutes;
+    user->isHighestFrequentFlyerProgram = status.highestProgram;
+    user->frequentFlyerCumulativeMiles = status.cumulativeMiles;
+    moduleBus.send(frequentFlyerStatusEvent(*user));
+}
+
+void SpinLedger::enterWinnings(const SpinResultVO& result) {
+    const auto& level = result.newLevelData;
+    if (level && level->levelIndex > require(user->currentLevel, "the player's level").levelIndex) {
+        user->currentLevel = level;
+        moduleBus.send(ClientEvent::USER_LEVEL_UPDATED, {key::levelData = level});
+        enterExperience();
+    }
+    if (result.unlockedDestination) {
+        const auto unlocked = destinations->getDestinationById(result.unlockedDestination->id);
+        if (unlocked && unlocked->status == DestinationStatus::LOCKED) {
+            moduleBus.send(ClientEvent::DESTINATION_UNLOCKED, {key::unlockedDestinationId = unlocked->id});
+        }
+    }
+    if (std::isfinite(result.userCoinsAfterSpin) && std::isfinite(result.userTokensAfterSpin)) {
+        applyBalances(result.userCoinsAfterSpin, result.userTokensAfterSpin, *user, moduleBus);
+    }
+}
+
+void SpinLedger::enterAwards(const SpinResultVO& result) {
+    const StarsData& stars = *result.starsData;
+    enterStar(&DestinationVO::bigWinStar, stars.bigWinStar, SlotEvent::AWARD_BIG_WIN_STAR);
+    enterStar(&DestinationVO::megaWinStar, stars.megaWinStar, SlotEvent::AWARD_MEGA_WIN_STAR);
+    enterStar(&DestinationVO::fiveInARowStar, stars.fiveInARowStar, SlotEvent::AWARD_FIVE_IN_A_ROW_STAR);
+    enterStar(&DestinationVO::scatterStar, stars.scatterStar, SlotEvent::AWARD_SCATTER_STAR);
+    enterStar(&DestinationVO::bonusGameStar, stars.bonusGameStar, SlotEvent::AWARD_BONUS_GAME_STAR);
+    if (stars.slotStarsPrize > 0) {
+        user->coins += stars.slotStarsPrize;
+        moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
+    }
+    user->mergeBadges(result.badges);
+}
+
+void SpinLedger::enterStar(bool DestinationVO::*held, bool earned, const EventType& award) {
+    if (!earned || !_destination || std::exchange((*_destination).*held, true)) return;
+    // The lobby lights the star on this event, but a slot that has opened meanwhile would take it for its own.
+    if (!injector().has<SlotModel>()) moduleBus.send(award);
+}
+
+} // namespace vevizir::slot

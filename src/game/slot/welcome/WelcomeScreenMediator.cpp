@@ -1,0 +1,46 @@
+#include "game/slot/welcome/WelcomeScreenMediator.h"
+
+#include "game/event/Events.h"
+
+namespace vevizir::slot {
+namespace {
+
+constexpr Millis WELCOME_SOUND_DELAY = 2s;
+constexpr Millis SALE_DELAY = 1.7s;
+
+} // namespace
+
+void WelcomeScreenMediator::onRegister() {
+    contextBus.on(SlotEvent::ASSETS_LOADED, [this](const Event& e) {
+        if (slot->firstTime) welcome(*e[key::domain]);
+        else after(SALE_DELAY, [this] { offerSale(); });
+    });
+
+    onView(ClientEvent::USER_TOKENS_AMOUNT_INCREASED,
+           [this](const Event& e) { moduleBus.send(e.with({key::tokensAmount = user->tokens})); });
+    onView(SlotEvent::START_PLAYING, [this](const Event& e) {
+        if (user->firstTimer && slot->firstTime && slot->isFirstDestination()) {
+            moduleBus.send(ClientEvent::SHOW_SPIN_TUTORIAL);
+        }
+        moduleBus.send(e);
+    });
+    relay(view, moduleBus,
+          {SoundEvent::BUTTON_CLICKED, SoundEvent::DAILY_BONUS, ClientEvent::SHOW_COLLECTIONS_POPUP,
+           ClientEvent::CLIENT_TRACK_EVENT});
+}
+
+void WelcomeScreenMediator::welcome(const ClassDomain& domain) {
+    view->instantiateWelcomeScreen(slot->bonusTokens, slot->bonusCoins, domain);
+    moduleBus.send(ShoppingEvent::DISABLE_SHOPPING_ITEMS, {key::unselectAll = false, key::hide = true});
+
+    // The visit owns this wait: an early tap ends this mediator, but not the fanfare.
+    SlotModel& visit = *slot;
+    visit.after(WELCOME_SOUND_DELAY, [&visit] { visit.moduleBus.send(SoundEvent::SLOT_PLAY_WELCOME); });
+}
+
+void WelcomeScreenMediator::offerSale() {
+    if (!user->destinationCurrencySale) return;
+    moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
+}
+
+} // namespace vevizir::slot
