@@ -55,7 +55,8 @@ void SlotModel::setJackpotValue() {
         if (!symbol->isBonus() && symbol->value5Max > bestPay) bestPay = symbol->value5Max;
     }
     _jackpot = std::trunc(bestPay) * maxBet * JACKPOT_FACTOR;
-    contextBus.send(SlotEvent::JACKPOT_VALUE_UPDATED, {key::jackpot = _jackpot});
+    // A spin that is answered after its visit has ended must not reach the next one.
+    if (!silenced()) contextBus.send(SlotEvent::JACKPOT_VALUE_UPDATED, {key::jackpot = _jackpot});
 }
 
 void SlotModel::setSpinResult(std::shared_ptr<SpinResultVO> result) {
@@ -79,6 +80,14 @@ std::shared_ptr<ReelSymbolVO> SlotModel::getReelSymbolById(unsigned id) const {
 void SlotModel::reset() {
     fiveInARowPopUpDisplayed = false;
     resetCumulativeSpins();
+}
+
+bool SlotModel::takeBoostersTutorial(bool firstTimer) {
+    constexpr unsigned FIRST_TIMERS_SPIN = 5;
+    if (isFirstDestination()) return firstTimer && firstTime && cumulativeSpins == FIRST_TIMERS_SPIN;
+    if (cumulativeSpins != boosterSpinCheck) return false;
+    increaseBoosterSpinCheck();
+    return true;
 }
 
 // The first step stands in for an amount that the list lacks.

@@ -44,6 +44,7 @@ public:
     // The spin flow
     bool freeSpin = false; // the last result, when it was stored, left free spins to play
     bool autoSpin = false;
+    bool reelsTurning = false;             // from an accepted request until the fifth reel has stopped
     std::shared_ptr<ItemVO> spinBooster;   // the booster that was sent with the current spin, if any
     unsigned cumulativeSpins = 0;          // requested in this visit, free ones included
     unsigned boosterSpinCheck = 4;         // the spin at which the boosters tutorial is next due
@@ -53,6 +54,11 @@ public:
 
     // The address of the destination's package for this device.
     std::string assetsLocation() const;
+
+    // Where new players start, and are shown the tutorials.
+    bool isFirstDestination() const { return toLower(name) == "las vegas"; }
+    // The next spin comes without a tap.
+    bool spinsByItself() const { return freeSpin || autoSpin; }
 
     // NaN while the index lies outside the list.
     double betPerLine() const;
@@ -87,6 +93,8 @@ public:
     void incrementCumulativeSpins() { ++cumulativeSpins; }
     // Called when the tutorial is shown, this makes it due at spins 4, 12, 36 and so on.
     void increaseBoosterSpinCheck() { boosterSpinCheck = 2 * boosterSpinCheck + cumulativeSpins; }
+    // Whether the boosters tutorial is due at this spin; if so, it is counted as shown.
+    bool takeBoostersTutorial(bool firstTimer);
 
 private:
     int stepOf(double amount) const;
