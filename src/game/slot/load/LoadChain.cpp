@@ -6,6 +6,8 @@
 #include "game/slot/load/GameDataServices.h"
 #include "game/slot/load/SlotAssetsLoaderService.h"
 
+#include <algorithm>
+
 namespace vevizir::slot {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/slot/spin/SpinLedger.h"
 
+#include "engine/core/Failure.h"
 #include "game/event/ClientEvent.h"
 #include "game/event/SlotEvent.h"
 #include "game/service/purchase/Balance.h"
