@@ -14,6 +14,7 @@
 #include "game/popup/startup/NewPromotionPopUp.h"
 #include "game/popup/startup/WelcomePopUp.h"
 #include "game/shell/config/ConfigureCommands.h"
+#include "game/slot/SlotMediator.h"
 
 namespace vevizir::shell {
 
@@ -46,6 +47,7 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     // Friends
 
     // Slot
+    mediators.map<slot::Slot, slot::SlotMediator>();
 
     contextBus.send(Event(ClientEvent::REQUEST_GAME_CONFIG_DATA, event));
 }

@@ -2,6 +2,7 @@
 #include "game/lobby/selector/DestinationData.h"
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shell/module/LoadModuleCommands.h"
+#include "game/slot/SlotWiring.h"
 
 namespace vevizir::shell {
 
@@ -22,6 +23,7 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
     // Friends and winners
 
     // Slot
+    contextBus.map(row<slot::ConfigureSlotCommand>(ClientEvent::CONFIGURE_SLOT_MODULE_COMMANDS));
 
     // Bonus game
     moduleBus.map(row<LoadBonusGameModuleCommand>(ClientEvent::LOAD_BONUS_GAME_MODULE));

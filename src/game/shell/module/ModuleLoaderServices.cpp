@@ -2,6 +2,7 @@
 
 #include "game/event/ShoppingEvent.h"
 #include "game/lobby/selector/DestinationSelector.h"
+#include "game/slot/Slot.h"
 
 namespace vevizir::shell {
 
@@ -9,7 +10,9 @@ void DestinationsModuleLoaderService::loadModule() {
     announce<lobby::DestinationSelector>(ClientEvent::DESTINATIONS_MODULE_LOADED);
 }
 
-void SlotModuleLoaderService::loadModule() {}
+void SlotModuleLoaderService::loadModule() {
+    announce<slot::Slot>(ClientEvent::SLOT_MODULE_LOADED);
+}
 
 void FriendsLeaderboardModuleLoaderService::loadModule() {}
 

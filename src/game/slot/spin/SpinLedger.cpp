@@ -11,7 +11,8 @@ namespace vevizir::slot {
 
 Event frequentFlyerStatusEvent(const UserModel& user) {
     return {ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED,
-            {key::frequentFlyerStatus = user.frequentFlyerStatus, key::remainingMiles = user.frequentFlyerMilesRemaining,
+            {key::frequentFlyerStatus = user.frequentFlyerStatus,
+             key::remainingMiles = user.frequentFlyerMilesRemaining,
              key::remainingDays = user.frequentFlyerDaysRemaining,
              key::isHighestProgram = user.isHighestFrequentFlyerProgram}};
 }
