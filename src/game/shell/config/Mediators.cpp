@@ -1,6 +1,9 @@
 #include "engine/framework/MediatorMap.h"
 #include "game/event/ClientEvent.h"
+#include "game/lobby/profile/ProfilePopUp.h"
 #include "game/lobby/selector/DestinationSelector.h"
+#include "game/lobby/status/FFPDowngradePopUp.h"
+#include "game/lobby/status/FFPUpgradePopUp.h"
 #include "game/popup/notice/ErrorPopUp.h"
 #include "game/popup/notice/FeedbackPopUp.h"
 #include "game/popup/notice/RecentWinnerPopUp.h"
@@ -42,6 +45,9 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     // Shops
 
     // Lobby and profile
+    mediators.map<lobby::ProfilePopUp, lobby::ProfilePopUpMediator>(byHand);
+    mediators.map<lobby::FFPUpgradePopUpView, lobby::FFPUpgradePopUpMediator>(byHand);
+    mediators.map<lobby::FFPDowngradePopUpView, lobby::FFPDowngradePopUpMediator>(byHand);
     mediators.map<lobby::DestinationSelector, lobby::DestinationSelectorMediator>();
 
     // Friends

@@ -1,4 +1,6 @@
 #include "game/event/Events.h"
+#include "game/lobby/profile/ProfilePopUp.h"
+#include "game/lobby/status/FFPUpgradePopUp.h"
 #include "game/popup/startup/StartUpChain.h"
 #include "game/service/player/LeaderboardDataLoaderService.h"
 #include "game/service/post/StatusPostServices.h"
@@ -10,6 +12,8 @@ namespace vevizir::shell {
 
 void ConfigureShellCommandsCommand::mapPlayerActions() {
     // Status and badges
+    moduleBus.map(row<lobby::UpdateFrequentFlyerStatusCommand>(ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED));
+    contextBus.map(row<lobby::MarkBadgesAsViewedCommand>(ClientEvent::MARK_BADGES_AS_VIEWED));
     contextBus.map(row<PostBadgeStatusUpdateCommand>(ClientEvent::BADGE_VIEWED));
 
     // Purchases and promotions

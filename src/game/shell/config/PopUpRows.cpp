@@ -1,4 +1,7 @@
 #include "game/event/Events.h"
+#include "game/lobby/profile/ProfilePopUp.h"
+#include "game/lobby/status/FFPDowngradePopUp.h"
+#include "game/lobby/status/FFPUpgradePopUp.h"
 #include "game/popup/HideCommands.h"
 #include "game/popup/notice/ErrorPopUp.h"
 #include "game/popup/notice/FeedbackPopUp.h"
@@ -51,6 +54,8 @@ void ConfigureShellCommandsCommand::mapStartUpPopUps() {
 
     // Frequent-flyer downgrade
     contextBus.map(row<popup::CheckFFPDowngradeStatusCommand>(ClientEvent::CHECK_FREQUENT_FLYER_DOWNGRADE_STATUS));
+    contextBus.map(
+        row<lobby::ShowFrequentFlyerDowngradeAlertPopUpCommand>(ClientEvent::SHOW_FREQUENT_FLYER_DOWNGRADE_POP_UP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_FREQUENT_FLYER_DOWNGRADE_POP_UP));
     contextBus.map(row<popup::CheckOutOfCoinsCommand>(ClientEvent::HIDE_FREQUENT_FLYER_DOWNGRADE_POP_UP));
 
@@ -83,8 +88,11 @@ void ConfigureShellCommandsCommand::mapOtherPopUps() {
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_COLLECTIONS_POPUP));
 
     // Profile and status
+    contextBus.map(row<lobby::ShowBadgesPopUpCommand>(ClientEvent::SHOW_BADGES_POPUP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_BADGES_POPUP));
+    contextBus.map(row<lobby::ShowFrequentFlyerDetailsPopUpCommand>(ClientEvent::SHOW_FREQUENT_FLYER_DETAILS_POPUP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_FREQUENT_FLYER_DETAILS_POPUP));
+    moduleBus.map(row<lobby::ShowFrequentFlyerUpdatePopUpCommand>(ClientEvent::SHOW_FREQUENT_FLYER_UPDATE_POP_UP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_FREQUENT_FLYER_UPDATE_POP_UP));
 
     // Not enough coins or tokens
