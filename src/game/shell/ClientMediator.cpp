@@ -39,15 +39,8 @@ void ClientMediator::onRegister() {
 void ClientMediator::followStartUp() {
     contextBus.on(ClientEvent::GAME_CONFIG_DATA_RECEIVED, [this] { view->showLoginScreen(); });
     contextBus.on(ClientEvent::SHOW_MAIN_LOADER, [this] { view->showMainLoader(); });
-    contextBus.on(ClientEvent::LOG_IN_AS_GUEST, [this] {
-        _loginRequested = true;
-        view->footerView->showFacebookLoginScreen();
-    });
-    contextBus.on(ClientEvent::LOG_IN_WITH_FACEBOOK, [this] { _loginRequested = game->isConfigured(); });
-    // A remembered login goes on without the social network's dialog.
-    contextBus.on(ClientEvent::SOCIAL_LOGIN_CANCELLED, [this] {
-        if (!_loginRequested) view->returnToLoginScreen();
-    });
+    contextBus.on(ClientEvent::LOG_IN_AS_GUEST, [this] { view->footerView->showFacebookLoginScreen(); });
+    contextBus.on(ClientEvent::SOCIAL_LOGIN_CANCELLED, [this] { view->returnToLoginScreen(); });
     contextBus.on(ClientEvent::LOAD_PERCENTAGE_UPDATE, [this](const Event& e) { onLoadPercentageUpdate(e); });
     contextBus.on(ClientEvent::GAME_READY, [this] { onGameReady(); });
     contextBus.on(ClientEvent::RESTART_APPLICATION,

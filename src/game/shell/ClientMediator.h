@@ -32,7 +32,6 @@ class ClientMediator final : public Mediator<Client> {
     Inject<SoundModel> sounds{*this};
     Inject<IClientSessionService> session{*this};
     Inject<SlotModuleInfo> slotModule{*this};
-    bool _loginRequested = false; // of the game server
 };
 
 } // namespace vevizir::shell
