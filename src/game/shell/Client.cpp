@@ -5,6 +5,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/event/Events.h"
 #include "game/kit/ProcessNotifier.h"
+#include "game/lobby/bar/ProfileBarView.h"
 #include "game/shell/ClientContext.h"
 #include "game/shell/Layout.h"
 #include "game/shell/view/DestinationLoaderManager.h"
@@ -31,20 +32,13 @@ double shareOfItemsDone(unsigned remainingItems, unsigned totalItems) {
 
 } // namespace
 
-template <class ProfileBar>
-void Client::placeProfileBar() {
-    const auto bar = profileBarHolder->add<ProfileBar>();
-    _backToLobbyButton = &bar->backToLobbyButton;
-    _soundButton = &bar->soundButton;
-}
-
 Client::Client(std::shared_ptr<Settings> settings)
-    : mainView(add<Sprite>()), footerView(add<FooterView>()), profileBarHolder(add<Sprite>()),
+    : mainView(add<Sprite>()), footerView(add<FooterView>()), profileBarView(add<lobby::ProfileBarView>()),
       tutorialHolder(add<TutorialLayer>()), destinationLoaderHolder(add<Sprite>()), mainLoaderHolder(add<Sprite>()),
       loginHolder(add<Sprite>()), _settings(std::move(settings)),
-      _mainLoader(mainLoaderHolder->add<MainLoaderWidget>()) {
-    add<MovieClip>("LobbyBackdrop")->setDepth(BACKDROP);
-    profileBarHolder->setDepth(PROFILE_BAR);
+      _mainLoader(mainLoaderHolder->add<MainLoaderWidget>()), _backdrop(add<MovieClip>("LobbyBackdrop")) {
+    _backdrop->setDepth(BACKDROP);
+    profileBarView->setDepth(PROFILE_BAR);
     tutorialHolder->setDepth(TUTORIAL);
     destinationLoaderHolder->setDepth(DESTINATION_LOADER);
     mainLoaderHolder->setDepth(MAIN_LOADER);
@@ -53,6 +47,7 @@ Client::Client(std::shared_ptr<Settings> settings)
     mainView->moveTo(layout::MAIN_VIEW.x, layout::MAIN_VIEW.y);
     footerView->moveTo(layout::FOOTER.x, layout::FOOTER.y);
     showFriendsLeaderboardHolder();
+    showLobby(false);
 
     // While one of these shows, nothing beneath it can be tapped.
     for (const auto& holder : {mainLoaderHolder, loginHolder}) {
@@ -98,10 +93,16 @@ void Client::tearDown() {
     mainView->removeAllChildren();
     footerView->destroy();
     showFriendsLeaderboardHolder();
-    enableBackToLobby(false);
+    showLobby(false);
+    profileBarView->backToLobbyButton.setEnable(false);
     tutorialHolder->clear();
     destinationLoaderHolder->removeAllChildren();
     removeLoginScreen();
+}
+
+// Pictures are decoded when they are first shown, and the first screen should not wait for those that it covers.
+void Client::showLobby(bool show) {
+    _backdrop->visible = profileBarView->visible = show;
 }
 
 void Client::showLoginScreen() {
@@ -153,6 +154,7 @@ void Client::showMainLoader() {
 }
 
 void Client::hideMainLoader() {
+    showLobby(true);
     if (!mainLoaderHolder->visible) return;
     _mainLoader->fadeOut([this] {
         mainLoaderHolder->visible = false;
@@ -201,21 +203,13 @@ void Client::hideProcessNotifier(std::string_view text, bool fade) {
         text, fade, [notifier = _processNotifier.get()] { PopUpManager::removePopUp(*notifier); }, 1s);
 }
 
-void Client::enableBackToLobby(bool enable) {
-    if (_backToLobbyButton) _backToLobbyButton->setEnable(enable);
-}
-
-bool Client::soundButtonOn() const {
-    return !_soundButton || _soundButton->enable();
-}
-
 bool Client::wantsSound() const {
-    return _active && soundButtonOn();
+    return _active && profileBarView->soundButton.enable();
 }
 
 void Client::onActivationChanged(bool active) {
     _active = active;
-    if (soundButtonOn()) raise(active ? SoundEvent::UNMUTE : SoundEvent::MUTE);
+    if (profileBarView->soundButton.enable()) raise(active ? SoundEvent::UNMUTE : SoundEvent::MUTE);
 }
 
 } // namespace vevizir::shell

@@ -10,9 +10,11 @@ namespace vevizir::inline model {
 struct Settings;
 }
 namespace vevizir::inline kit {
-class IGameButton;
 class ProcessNotifier;
-} // namespace vevizir::inline kit
+}
+namespace vevizir::lobby {
+class ProfileBarView;
+}
 
 namespace vevizir::shell {
 
@@ -59,14 +61,13 @@ public:
     void showProcessNotifier(std::string_view text);
     void hideProcessNotifier(std::string_view text, bool fade = true);
 
-    void enableBackToLobby(bool enable);
     // The sound button is on, and the window has the focus.
     bool wantsSound() const;
 
     // The lobby at index 0 and, while a destination is open, its slot at index 1.
     const std::shared_ptr<Sprite> mainView;
     const std::shared_ptr<FooterView> footerView;
-    const std::shared_ptr<Sprite> profileBarHolder;
+    const std::shared_ptr<lobby::ProfileBarView> profileBarView;
     const std::shared_ptr<TutorialLayer> tutorialHolder;
     const std::shared_ptr<Sprite> destinationLoaderHolder;
     const std::shared_ptr<Sprite> mainLoaderHolder;
@@ -76,27 +77,23 @@ private:
     void onAddedToStage() override { init(); }
     void onRemovedFromStage() override { tearDown(); }
 
-    template <class ProfileBar>
-    void placeProfileBar();
-
     void init();
     void tearDown();
+    void showLobby(bool show);
 
     void createLoginScreen();
     void removeLoginScreen();
     void onPlayAsGuestClicked();
     void onFacebookLoginClicked();
     void onActivationChanged(bool active);
-    bool soundButtonOn() const;
 
     std::shared_ptr<Settings> _settings;
     std::shared_ptr<ClientContext> _mainContext;
     std::shared_ptr<MainLoaderWidget> _mainLoader;
+    std::shared_ptr<DisplayObject> _backdrop;
     std::shared_ptr<DestinationLoaderManager> _destinationLoaderManager;
     std::shared_ptr<ProcessNotifier> _processNotifier;
     std::shared_ptr<LoginSelectorDisplay> _loginDisplay;
-    IGameButton* _backToLobbyButton = nullptr;
-    IGameButton* _soundButton = nullptr;
     Timer _restartTimer{*this};  // until the rebuild, and then until the automatic login
     bool _showingLoader = false; // a login is under way, so no login screen is wanted
     bool _forceFBLogIn = false;

@@ -3,6 +3,7 @@
 #include "engine/display/ClassDomain.h"
 #include "game/event/ClientEvent.h"
 #include "game/event/ContextEvent.h"
+#include "game/lobby/bar/ProfileBarView.h"
 #include "game/model/Models.h"
 #include "game/service/sound/SoundModel.h"
 #include "game/service/tracking/TrackingService.h"
@@ -61,9 +62,8 @@ void ClientContext::createMediators() {
     mediatorMap.map<Client, ClientMediator>();
     mediatorMap.createMediator(_mainView);
 
-    for (const auto& profileBarView : _mainView.profileBarHolder->children()) {
-        mediatorMap.createMediator(*profileBarView);
-    }
+    mediatorMap.map<lobby::ProfileBarView, lobby::ProfileBarMediator>();
+    mediatorMap.createMediator(*_mainView.profileBarView);
 }
 
 Event ClientContext::startupEvent() const {

@@ -1,6 +1,7 @@
 #include "game/shell/ClientMediator.h"
 
 #include "game/event/Events.h"
+#include "game/lobby/bar/ProfileBarView.h"
 #include "game/model/destination/DestinationVO.h"
 #include "game/model/text/TextModel.h"
 #include "game/service/tracking/TrackingService.h"
@@ -67,7 +68,7 @@ void ClientMediator::followDestinations() {
     moduleBus.on(SlotEvent::CLOSE_SLOT, [this] { closeDestination(); });
     moduleBus.on(SlotEvent::SLOT_READY, [this] {
         view->removeDestinationLoader();
-        view->enableBackToLobby(true);
+        view->profileBarView->backToLobbyButton.setEnable(true);
     });
     moduleBus.on(ClientEvent::SLOT_MODULE_LOADING, [this](const Event& e) {
         view->destinationLoaderManager().updateLoader(e.get(key::itemIndex), e.get(key::bytesLoaded),
@@ -131,7 +132,7 @@ void ClientMediator::openDestination(const Event& event) {
 }
 
 void ClientMediator::closeDestination() {
-    view->enableBackToLobby(false);
+    view->profileBarView->backToLobbyButton.setEnable(false);
     Sprite& mainView = *view->mainView;
     if (mainView.numChildren() > SLOT) mainView.childAt(SLOT).removeFromParent();
     if (mainView.numChildren() > LOBBY) mainView.childAt(LOBBY).visible = true;
