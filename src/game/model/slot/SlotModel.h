@@ -51,6 +51,7 @@ public:
     bool fiveInARowPopUpDisplayed = false; // any win pop-up has been shown for this spin
     bool showOutOfTokensPopUp = false;     // this spin's booster took the last tokens
     bool gameStatusChecked = false;        // the once-a-spin checks have run
+    bool levelUpSaleOpen = false;          // the outcome chain waits for the sale that it opened
 
     // The address of the destination's package for this device.
     std::string assetsLocation() const;

@@ -1,0 +1,86 @@
+#include "game/outcome/chain/ClosingSteps.h"
+
+#include "game/event/Events.h"
+#include "game/outcome/SpinRules.h"
+
+namespace vevizir::outcome {
+namespace {
+
+constexpr Millis PAUSE_BETWEEN_SPINS = 1000ms;
+
+// Counted in a new player's first visit.
+constexpr unsigned MAX_BET_TUTORIAL_SPIN = 1;
+constexpr unsigned LIKE_CHECK_SPIN = 3;
+
+struct Star {
+    bool StarsData::*earned;
+    bool DestinationVO::*held;
+    EventType award;
+};
+
+constexpr Star STARS[] = {
+    {&StarsData::bigWinStar, &DestinationVO::bigWinStar, SlotEvent::AWARD_BIG_WIN_STAR},
+    {&StarsData::megaWinStar, &DestinationVO::megaWinStar, SlotEvent::AWARD_MEGA_WIN_STAR},
+    {&StarsData::fiveInARowStar, &DestinationVO::fiveInARowStar, SlotEvent::AWARD_FIVE_IN_A_ROW_STAR},
+    {&StarsData::scatterStar, &DestinationVO::scatterStar, SlotEvent::AWARD_SCATTER_STAR},
+    {&StarsData::bonusGameStar, &DestinationVO::bonusGameStar, SlotEvent::AWARD_BONUS_GAME_STAR},
+};
+
+} // namespace
+
+void CheckGameStatusCommand::execute(const Event&) {
+    if (slot->freeSpin || slot->autoSpin) {
+        scheduleNextSpin();
+    } else {
+        contextBus.send(SlotEvent::SPIN_PROCESS_COMPLETED);
+        guideNewPlayer();
+        if (slot->gameStatusChecked) return;
+
+        showBoostersTutorialIfDue(*slot, *user, moduleBus);
+        contextBus.send(SlotEvent::CHECK_STAR_AWARDS, {key::starsData = result().starsData});
+        slot->gameStatusChecked = true;
+    }
+
+    user->mergeBadges(result().badges);
+    const bool moreToCome = hasBonusOrScatter() || result().freeSpins > 0;
+    if (!moreToCome) warnOfEmptyPurses();
+}
+
+// The visit owns the wait, so that it cannot start a paid spin in the next destination.
+void CheckGameStatusCommand::scheduleNextSpin() const {
+    slot->after(PAUSE_BETWEEN_SPINS, [&visit = *slot] { visit.contextBus.send(SlotEvent::REQUEST_SPIN); });
+}
+
+void CheckGameStatusCommand::guideNewPlayer() const {
+    if (!isNewPlayersFirstVisit(*slot, *user)) return;
+    if (slot->cumulativeSpins == MAX_BET_TUTORIAL_SPIN) moduleBus.send(ClientEvent::SHOW_MAX_BET_TUTORIAL);
+    if (slot->cumulativeSpins == LIKE_CHECK_SPIN) moduleBus.send(ClientEvent::CHECK_LIKE, {key::forceDisplay = true});
+}
+
+void CheckGameStatusCommand::warnOfEmptyPurses() const {
+    if (user->coins == 0) {
+        moduleBus.send(ClientEvent::SHOW_OUT_OF_COINS_POP_UP);
+        contextBus.send(SlotEvent::STOP_PAYLINE_ANIMATIONS);
+    }
+    if (user->tokens == 0 && slot->showOutOfTokensPopUp) {
+        moduleBus.send(ClientEvent::SHOW_OUT_OF_TOKENS_POP_UP);
+        moduleBus.send(ShoppingEvent::DESELECT_ALL_SHOPPING_ITEMS);
+        contextBus.send(SlotEvent::STOP_PAYLINE_ANIMATIONS);
+        slot->showOutOfTokensPopUp = false;
+    }
+}
+
+void CheckStarAwardsCommand::execute(const Event& event) {
+    const StarsData& stars = require(event[key::starsData], "the spin's stars");
+    for (const Star& star : STARS) {
+        if (stars.*star.earned && !std::exchange(destination().*star.held, true)) moduleBus.send(star.award);
+    }
+
+    if (!(stars.slotStarsPrize > 0)) return;
+    user->coins += stars.slotStarsPrize;
+    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
+    moduleBus.send(SlotEvent::AWARD_STARS_PRIZE, {key::prize = stars.slotStarsPrize});
+    moduleBus.send(SoundEvent::DAILY_BONUS);
+}
+
+} // namespace vevizir::outcome

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/display/MovieClip.h"
+#include "game/outcome/popup/CoinsCount.h"
+#include "game/outcome/popup/WinPopUp.h"
+
+namespace vevizir::outcome {
+
+class BigWin final : public MovieClip {
+public:
+    BigWin() : MovieClip("BigWin") {}
+
+    CoinsCount coinsWon{field("coinsWonTxt")};
+};
+
+// Counts up a big win, and goes by itself.
+class BigWinPopUp final : public WinPopUp {
+public:
+    void showCoinsAnimation(double coinsWon);
+
+private:
+    void onCreationComplete() override { _clip = add<BigWin>(); }
+
+    std::shared_ptr<BigWin> _clip;
+};
+
+class BigWinPopUpMediator final : public WinPopUpMediator<BigWinPopUp> {
+    void onRegister() override;
+};
+
+} // namespace vevizir::outcome
