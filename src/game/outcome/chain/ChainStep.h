@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Failure.h"
 #include "game/kit/PopUpCommands.h"
 #include "game/model/destination/DestinationModel.h"
 #include "game/model/slot/SlotModel.h"

@@ -8,7 +8,7 @@ namespace vevizir::outcome {
 
 // The dimming is a plain fill and not part of the clips: as a picture it would cost more than all the rest of them.
 WinPopUp::WinPopUp() {
-    constexpr Colour NIGHT{6, 13, 32, 208};
+    constexpr Colour NIGHT = Colour::rgb(0x060D20, 0.84);
     const auto dimming = add<Shape>(Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}, NIGHT);
     tween(*this, *dimming, 250ms).alpha(0).reversed();
 }
