@@ -1,17 +1,10 @@
 #include "game/outcome/SpinRules.h"
 
-#include "game/event/ClientEvent.h"
+#include "game/model/shopping/ItemVO.h"
 
 #include <algorithm>
 
 namespace vevizir::outcome {
-namespace {
-
-bool isFirstDestination(const SlotModel& slot) {
-    return toLower(slot.name) == "las vegas";
-}
-
-} // namespace
 
 unsigned freeSpinsWon(const ReelSymbolList& payTable, std::size_t scatterCount) {
     const auto found = std::ranges::find_if(payTable, &ReelSymbolVO::isScatter);
@@ -33,20 +26,6 @@ int winFactor(std::string_view boosterType) {
     if (boosterType == ItemVO::BOOSTER_TYPE_WIN_BY_4) return 4;
     if (boosterType == ItemVO::BOOSTER_TYPE_WIN_BY_5) return 5;
     return 1;
-}
-
-bool isNewPlayersFirstVisit(const SlotModel& slot, const UserModel& user) {
-    return user.firstTimer && slot.firstTime && isFirstDestination(slot);
-}
-
-void showBoostersTutorialIfDue(SlotModel& slot, const UserModel& user, const BusPort& moduleBus) {
-    constexpr unsigned NEW_PLAYERS_SPIN = 5;
-    if (isNewPlayersFirstVisit(slot, user) && slot.cumulativeSpins == NEW_PLAYERS_SPIN) {
-        moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
-    } else if (!isFirstDestination(slot) && slot.cumulativeSpins == slot.boosterSpinCheck) {
-        moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
-        slot.increaseBoosterSpinCheck();
-    }
 }
 
 } // namespace vevizir::outcome

@@ -1,6 +1,7 @@
 #include "game/slot/SlotWiring.h"
 
 #include "engine/framework/Context.h"
+#include "game/outcome/OutcomeWiring.h"
 #include "game/slot/SoundCommands.h"
 #include "game/slot/bonus/BonusGameHolder.h"
 #include "game/slot/hud/HUDMediator.h"
@@ -100,6 +101,7 @@ void ConfigureSlotCommand::execute(const Event&) {
 
 void GameReadyCommand::execute(const Event&) {
     contextBus.map(PLAY_ROWS);
+    outcome::mapOutcome(context());
 
     contextBus.send(SlotEvent::BET_LINES_UPDATED, {key::hideLines = true});
     contextBus.send(SlotEvent::BET_AMOUNT_UPDATED);
@@ -118,6 +120,7 @@ void DestroySlotCommand::execute(const Event&) {
     contextBus.unmap(SOUND_ROWS);
     moduleBus.unmap(CLOSING_ROWS);
     contextBus.unmap(PLAY_ROWS);
+    outcome::unmapOutcome(context());
 
     spins->endVisit();
 }

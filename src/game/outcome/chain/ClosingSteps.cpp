@@ -1,7 +1,6 @@
 #include "game/outcome/chain/ClosingSteps.h"
 
 #include "game/event/Events.h"
-#include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
 namespace {
@@ -29,14 +28,14 @@ constexpr Star STARS[] = {
 } // namespace
 
 void CheckGameStatusCommand::execute(const Event&) {
-    if (slot->freeSpin || slot->autoSpin) {
+    if (slot->spinsByItself()) {
         scheduleNextSpin();
     } else {
         contextBus.send(SlotEvent::SPIN_PROCESS_COMPLETED);
         guideNewPlayer();
         if (slot->gameStatusChecked) return;
 
-        showBoostersTutorialIfDue(*slot, *user, moduleBus);
+        if (slot->takeBoostersTutorial(user->firstTimer)) moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
         contextBus.send(SlotEvent::CHECK_STAR_AWARDS, {key::starsData = result().starsData});
         slot->gameStatusChecked = true;
     }
@@ -52,7 +51,7 @@ void CheckGameStatusCommand::scheduleNextSpin() const {
 }
 
 void CheckGameStatusCommand::guideNewPlayer() const {
-    if (!isNewPlayersFirstVisit(*slot, *user)) return;
+    if (!user->firstTimer || !slot->firstTime || !slot->isFirstDestination()) return;
     if (slot->cumulativeSpins == MAX_BET_TUTORIAL_SPIN) moduleBus.send(ClientEvent::SHOW_MAX_BET_TUTORIAL);
     if (slot->cumulativeSpins == LIKE_CHECK_SPIN) moduleBus.send(ClientEvent::CHECK_LIKE, {key::forceDisplay = true});
 }

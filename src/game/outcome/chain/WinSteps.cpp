@@ -1,6 +1,7 @@
 #include "game/outcome/chain/WinSteps.h"
 
 #include "game/event/Events.h"
+#include "game/model/shopping/ItemVO.h"
 #include "game/model/slot/ReelModel.h"
 #include "game/outcome/SpinRules.h"
 

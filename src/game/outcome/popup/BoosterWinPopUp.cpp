@@ -1,6 +1,7 @@
 #include "game/outcome/popup/BoosterWinPopUp.h"
 
 #include "engine/ui/NumberFormat.h"
+#include "game/model/shopping/ItemVO.h"
 #include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
