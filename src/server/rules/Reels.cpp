@@ -49,11 +49,12 @@ int scatteredPrize(const Machine& machine, const Window& window, Symbol symbol, 
     return prize;
 }
 
-// Nothing for a landing that wins in several ways.
+// Nothing for a landing that wins in several ways, or with more bonus or scatter symbols than usual.
 std::optional<Outcome> outcomeOf(const Landing& landing, int lines) {
+    constexpr std::size_t USUAL_SCATTERED_WIN = 3;
     const int ways = !landing.lines.empty() + !landing.bonus.empty() + !landing.scatter.empty();
     if (ways == 0) return Outcome::NoWin;
-    if (ways > 1) return std::nullopt;
+    if (ways > 1 || landing.bonus.size() + landing.scatter.size() > USUAL_SCATTERED_WIN) return std::nullopt;
     if (!landing.bonus.empty()) return Outcome::Bonus;
     if (!landing.scatter.empty()) return Outcome::Scatter;
     if (landing.hasFiveInARow()) return Outcome::FiveInARow;
