@@ -54,7 +54,8 @@ Json Client::send(const std::string& method, const std::string& setting, const F
     httplib::Client http("http://" + _config.at("appDomain").get<std::string>());
     http.set_tcp_nodelay(true);
     const auto result = method == "GET" ? http.Get(path, parameters, headers) : http.Post(path, headers, parameters);
-    if (!result || result->status != 200) throw std::runtime_error("no answer to " + path);
+    if (!result) throw std::runtime_error(fmt::format("{} {}: {}", method, path, to_string(result.error())));
+    if (result->status != 200) throw std::runtime_error(fmt::format("{} {}: status {}", method, path, result->status));
     if (const std::string set = result->get_header_value("Set-Cookie"); !set.empty())
         cookie = set.substr(0, set.find(';'));
     return Json::parse(result->body);
