@@ -1,6 +1,8 @@
 #include "server/ServerTest.h"
 #include "server/base/Files.h"
 
+#include <gmock/gmock.h>
+
 namespace vevizir::server {
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(Account, ARefusalHasTheFormThatTheClientReadsAndChangesNothing) {
         {true, "currencyAmountUpdateUrl", with(receipt, {{"signed_request", std::string(64, '0')}})},
         {true, "currencyAmountUpdateUrl", with(receipt, {{"currency_package_id", "5"}})},
         {true, "currencyAmountUpdateUrl", with(receipt, {{"payment_id", "another"}})},
-        {true, "currencyAmountUpdateUrl", with(receipt, {{"authenticity_token", other.authenticityToken}})},
+        {true, "updatePageLikedUrl", {{"page_liked", "true"}, {"authenticity_token", other.authenticityToken}}},
         {false, "currencyAmountUpdateUrl", receipt},
         {true, "userCollectFreeGiftUrl", {{"free_gift_id", othersGift["id"].dump()}, {"send_back", "false"}}},
         {true, "userCreateFreeGift", {{"fb_request_id", "1"}, {"recipient_fb_ids", "100001"}, {"gift_type", "coins"}}},
@@ -85,7 +87,12 @@ TEST_F(Account, ARefusalHasTheFormThatTheClientReadsAndChangesNothing) {
         EXPECT_TRUE((readAsText ? error : error["message"]).is_string());
         ASSERT_EQ(state(), before);
     }
-    EXPECT_TRUE(Client(server.configUrl()).get("userDataUrl").contains("error"));
+
+    Client stranger(server.configUrl());
+    EXPECT_TRUE(stranger.get("userDataUrl").contains("error"));
+    // A receipt must fail instead, or the client would take it for settled and drop it.
+    EXPECT_THAT([&] { stranger.post("currencyAmountUpdateUrl", receipt); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("401")));
 }
 
 TEST_F(Account, TheDailyBonusIsPaidOnceADayAndGrowsWithTheDaysInARow) {
