@@ -16,6 +16,7 @@ void SlotDataLoaderService::handleLoadComplete(const std::string& answer) {
         user->destinationCurrencySale = data.currencySaleVO ? data.currencySaleVO : user->currencySale;
         contextBus.send(SlotEvent::SLOT_DATA_RECEIVED, {key::gameModel = slot.shared()});
         creditArrivalTokens(data.userTokens);
+        creditArrivalCoins(data.userCoins);
         moduleBus.send(loadProgress(LoadStep::slotData));
     });
 }
@@ -25,6 +26,13 @@ void SlotDataLoaderService::creditArrivalTokens(double userTokens) {
     user->tokens = userTokens;
     // On a first visit the welcome screen announces them.
     if (!slot->firstTime) moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_INCREASED, {key::tokensAmount = userTokens});
+}
+
+// Without this, the coins that the welcome screen promises would show only with the first won line.
+void SlotDataLoaderService::creditArrivalCoins(double userCoins) {
+    if (!(userCoins > 0 && slot->bonusCoins > 0)) return;
+    user->coins = userCoins;
+    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = userCoins});
 }
 
 void ReelDataLoaderService::requestData(int destinationId, std::shared_ptr<ClassDomain> domain) {

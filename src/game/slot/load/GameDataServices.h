@@ -23,6 +23,7 @@ public:
 private:
     void handleLoadComplete(const std::string& answer) override;
     void creditArrivalTokens(double userTokens);
+    void creditArrivalCoins(double userCoins);
 
     Inject<ISlotDataParser> parser{*this};
     Inject<SlotModel> slot{*this};

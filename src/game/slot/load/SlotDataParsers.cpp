@@ -79,7 +79,8 @@ SlotData SlotDataParser::parse(std::string_view answer, SlotModel& slot) const {
     slot.symbolValues = requiredList(data, "SymbolValues").map(readSymbol);
     slot.setJackpotValue();
     return {.currencySaleVO = CurrencySaleVO::fromJson(document["currencySale"]),
-            .userTokens = document["userTokens"].number()};
+            .userTokens = document["userTokens"].number(),
+            .userCoins = document["userCoins"].number()};
 }
 
 ReelData ReelDataParser::parse(std::string_view answer) const {
