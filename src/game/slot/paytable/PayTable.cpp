@@ -10,6 +10,9 @@
 namespace vevizir::slot {
 namespace {
 
+// With fewer, the miniatures would be shown larger than they are baked.
+constexpr int MIN_COLUMNS = 3;
+
 std::string formatPay(double value) {
     return formatNumber(value, 2, false);
 }
@@ -23,6 +26,28 @@ void showPay(MovieClip& values, int count, double lowest, double highest) {
     if (!pays) return;
     values.field(fmt::format("value{}Txt", count))
         .setText(least == most ? formatPay(most) : formatPay(least) + "-" + formatPay(most));
+}
+
+// Lays equal cards out in rows as wide as the place, with as few columns as its height allows.
+void tile(const std::vector<MovieClip*>& cards, const Rect& place) {
+    const Rect card = cards.front()->localBounds();
+    const int count = static_cast<int>(cards.size());
+    const auto scaleWith = [&](int columns) { return place.width / (card.width * columns); };
+    const auto heightWith = [&](int columns) {
+        const int rows = (count + columns - 1) / columns;
+        return rows * card.height * scaleWith(columns);
+    };
+    int columns = MIN_COLUMNS;
+    while (columns < count && heightWith(columns) > place.height) ++columns;
+
+    const double scale = scaleWith(columns);
+    const double top = place.y + (place.height - heightWith(columns)) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        cards[i]->setScale(scale);
+        cards[i]->moveTo(place.x + (i % columns * card.width - card.x) * scale,
+                         top + (row * card.height - card.y) * scale);
+    }
 }
 
 } // namespace
@@ -50,9 +75,13 @@ void PayTable::setSymbols(const ReelSymbolList& symbols) {
 }
 
 void PayTable::setPayLines(unsigned lines) {
+    std::vector<MovieClip*> cards;
     for (unsigned number = 1; hasPart(fmt::format("pattern{}Mc", number)); ++number) {
-        part(fmt::format("pattern{}Mc", number)).visible = number <= lines;
+        MovieClip& card = part(fmt::format("pattern{}Mc", number));
+        card.visible = number <= lines;
+        if (card.visible) cards.push_back(&card);
     }
+    if (!cards.empty()) tile(cards, part("patternsPlaceMc").bounds());
 }
 
 } // namespace vevizir::slot

@@ -1,0 +1,169 @@
+#include "SlotTest.h"
+#include "game/model/shopping/ShoppingModel.h"
+
+namespace vevizir::slot {
+namespace {
+
+using namespace testing;
+
+class SpinTest : public SlotTest {
+protected:
+    // The query of each spin request from now on.
+    void recordQueries() {
+        game().http.tamper = [this](const HttpRequest& request, HttpAnswer&) {
+            if (request.url == model<GameModel>().spinRequestUrl()) queries.push_back(url::encodeForm(request.fields));
+        };
+    }
+
+    std::vector<std::string> queries;
+};
+
+TEST_F(SpinTest, SendsTheBetThatTheControlsShowAndPaysForItAtOnce) {
+    changeAnswers(&GameModel::slotDataUrl, "DestinationData/DefaultBetAmount", 12345);
+    openDestination();
+    EXPECT_EQ(box("betPerLineTxt"), formatNumber(slot().betAmounts.front(), 2));
+
+    slot().selectBetAmount(0.5);
+    tap("increaseBetBtn");
+    tap("decreaseBetBtn");
+    tap("line7LButton");
+    tap("removeLineBtn");
+    EXPECT_EQ(box("linesBetTxt"), "6");
+    EXPECT_EQ(box("betPerLineTxt"), "0.50");
+    EXPECT_EQ(box("betAmountTxt"), "3.00");
+
+    recordQueries();
+    const double coins = user().coins;
+    user().frequentFlyerMilesRemaining = "2";
+    tap("spinBtn");
+    tap("maxBetBtn");
+    wait(500ms);
+    tap("spinBtn");
+    tap("addLineBtn");
+    wait(500ms);
+
+    EXPECT_THAT(queries, ElementsAre("lines_bet=6&amount_bet=0.5"));
+    EXPECT_EQ(box("linesBetTxt"), "6");
+    EXPECT_EQ(box("coinsBalanceTxt"), formatNumber(coins - 3, 2));
+    EXPECT_EQ(user().frequentFlyerMilesRemaining, "-1");
+}
+
+TEST_F(SpinTest, ChecksAndDebitsTheBetAndTheBooster) {
+    struct Case {
+        double coins, tokens, boosterCoins, boosterTokens;
+        EventType expected;
+        double coinsLeft, tokensLeft;
+    };
+    // The bet is 4.50.
+    const Case cases[] = {
+        {4.5, 0, 0, 0, SlotEvent::START_SPIN, 0, 0},
+        {4.45, 0, 0, 0, ClientEvent::INSUFFICIENT_COINS, 4.45, 0},
+        {0, 9, 0, 0, ClientEvent::SHOW_OUT_OF_COINS_POP_UP, 0, 9},
+        {10, 3, 0, 3, SlotEvent::START_SPIN, 5.5, 0},
+        {10, 2, 0, 3, ClientEvent::INSUFFICIENT_TOKENS, 10, 2},
+        {10, 0, 0, 3, ClientEvent::SHOW_OUT_OF_TOKENS_POP_UP, 10, 0},
+        {4, 3, 0, 3, ClientEvent::INSUFFICIENT_COINS, 4, 3},
+        {10, 1, 5, 3, SlotEvent::START_SPIN, 0.5, 1},
+        {9, 9, 5, 3, ClientEvent::INSUFFICIENT_COINS, 9, 9},
+    };
+    openDestination();
+    slot().selectBetAmount(0.5);
+    user().gifts.clear();
+    game().http.latency = 1h;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        user().coins = each.coins;
+        user().tokens = each.tokens;
+        slot().reelsTurning = false;
+        // As a souvenir it costs coins, which must not decide the booster's currency.
+        const ItemVO booster{.id = 1,
+                             .boosterType = ItemVO::BOOSTER_TYPE_WIN_BY_2,
+                             .priceInCoins = 100,
+                             .boosterPriceInTokens = each.boosterTokens,
+                             .boosterPriceInCoins = each.boosterCoins};
+        model<ShoppingModel>().selectedGameShoppingItem =
+            each.boosterTokens > 0 ? std::make_shared<ItemVO>(booster) : nullptr;
+
+        sent();
+        context().contextBus.send(SlotEvent::REQUEST_SPIN);
+        EXPECT_THAT(sent(), Contains(each.expected.value));
+        EXPECT_EQ(slot().reelsTurning, each.expected == SlotEvent::START_SPIN);
+        EXPECT_EQ(user().coins, each.coinsLeft);
+        EXPECT_EQ(user().tokens, each.tokensLeft);
+    }
+}
+
+TEST_F(SpinTest, NamesTheOwnedBoosterOrElseTheCurrency) {
+    openDestination();
+    slot().selectBetAmount(0.5);
+    const auto booster = std::make_shared<ItemVO>(
+        ItemVO{.id = 7, .boosterType = ItemVO::BOOSTER_TYPE_WIN_BY_2, .boosterPriceInTokens = 1});
+    game().http.intercept = [this](const HttpRequest& request) -> std::optional<HttpAnswer> {
+        if (request.url != model<GameModel>().spinRequestUrl()) return {};
+        queries.push_back(url::encodeForm(request.fields));
+        return HttpAnswer{R"({"SpinResult": {"lineResults": [0, 0, 0, 0, 0], "xp": 1, "updatedGiftItem":
+                              {"id": 42, "itemId": 7, "status": "used", "usedOn": "today"}}})"};
+    };
+    user().gifts = {std::make_shared<GiftItemVO>(
+        GiftItemVO{.id = 42, .status = GiftItemVO::STATUS_ACCEPTED, .itemId = 7, .itemVO = booster})};
+    const double tokens = user().tokens;
+
+    for (int spin = 0; spin < 2; ++spin) {
+        model<ShoppingModel>().selectedGameShoppingItem = booster;
+        tap("spinBtn");
+        until(SlotEvent::SPIN_COMPLETED);
+    }
+    EXPECT_THAT(queries, ElementsAre("lines_bet=9&amount_bet=0.5&shopping_item_id=7&gift_item_id=42",
+                                     "lines_bet=9&amount_bet=0.5&shopping_item_id=7&currency_type=tokens"));
+    EXPECT_EQ(user().tokens, tokens - 1);
+}
+
+TEST_F(SpinTest, FreeSpinsLeftFromAnEarlierVisitCostNothing) {
+    openDestination();
+    startSpin(Outcome::Scatter);
+    wait(300ms);
+    leave();
+    closePopUps();
+    openDestination();
+    const int pending = server().player().freeSpins;
+    EXPECT_EQ(box("freeSpinTitleTxt"), std::to_string(pending));
+    EXPECT_FALSE(sees("destinationTitleMc"));
+
+    user().coins = 1;
+    startSpin(Outcome::NoWin);
+    EXPECT_EQ(user().coins, 1);
+    server().forceNextSpin(Outcome::NoWin);
+    until(SlotEvent::START_SPIN);
+    EXPECT_EQ(box("freeSpinTitleTxt"), std::to_string(pending - 1));
+    EXPECT_EQ(user().coins, 1);
+    EXPECT_EQ(timesSent(SoundEvent::SLOT_STOP_FREE_SPIN_LOOP), 0);
+}
+
+TEST_F(SpinTest, ReportsAnAnswerOnWhichTheReelsCannotStopAndStoresNothing) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"error", R"("refused")"},
+        {"SpinResult", "null"},
+        {"SpinResult/lineResults", "null"},
+        {"SpinResult/lineResults", "[1, 2, 3, 4]"},
+        {"SpinResult/lineResults", "[1, 2, 3, 4, -1]"},
+        {"SpinResult/lineResults", "[1, 2, 3, 4, 999]"},
+        {"SpinResult/bonusGameData", "{}"},
+    };
+    openDestination();
+    const double xp = user().xp;
+    long reports = 0;
+    for (const auto& [member, value] : faults) {
+        SCOPED_TRACE(value);
+        changeAnswers(&GameModel::spinRequestUrl, member, Json::parse(value));
+        slot().reelsTurning = false;
+        context().contextBus.send(SlotEvent::REQUEST_SPIN);
+        wait(2s);
+        EXPECT_EQ(timesSent(ClientEvent::HTTP_REQUEST_ERROR), ++reports);
+    }
+    EXPECT_EQ(slot().spinResult(), nullptr);
+    EXPECT_EQ(user().xp, xp);
+    EXPECT_EQ(timesSent(SlotEvent::SPIN_COMPLETED), 0);
+}
+
+} // namespace
+} // namespace vevizir::slot

@@ -1,0 +1,168 @@
+#include "SlotTest.h"
+#include "game/model/destination/DestinationModel.h"
+#include "game/service/sound/SoundModel.h"
+
+namespace vevizir::slot {
+namespace {
+
+using namespace testing;
+using VisitTest = SlotTest;
+
+TEST_F(VisitTest, SecondVisitDownloadsNothingAndLeavesNothingBehind) {
+    openDestination();
+    tap("removeLineBtn");
+    startSpin(Outcome::NoWin);
+    leave();
+    closePopUps();
+    const std::size_t registrations = context().registrationCount();
+
+    openDestination();
+    EXPECT_EQ(box("linesBetTxt"), "9");
+    EXPECT_EQ(slot().cumulativeSpins, 0u);
+    const std::weak_ptr<DisplayObject> view = shared(find("Slot"));
+    const std::weak_ptr<SlotModel> visit = shared(slot());
+    leave();
+    closePopUps();
+
+    EXPECT_THAT(requestsTo("las_vegas_assets"), SizeIs(1));
+    EXPECT_EQ(context().registrationCount(), registrations);
+    EXPECT_TRUE(view.expired());
+    EXPECT_TRUE(visit.expired());
+    EXPECT_EQ(model<SoundModel>().slotSpin, nullptr);
+    EXPECT_EQ(model<SoundModel>().slotBackgroundLoopSoundChannel, nullptr);
+}
+
+TEST_F(VisitTest, WelcomeScreenCountsTheBonusAndStartsPlayByItself) {
+    tap("DestinationButton");
+    until(SlotEvent::SLOT_READY);
+    wait(3s);
+    EXPECT_EQ(text("bonusCoinsTxt"), "500");
+    EXPECT_EQ(text("bonusTokensTxt"), "0");
+    wait(2.1s);
+    EXPECT_EQ(text("bonusTokensTxt"), "15");
+    wait(3s);
+
+    EXPECT_NEAR(timeOf(SlotEvent::START_PLAYING) - timeOf(SlotEvent::ASSETS_LOADED), 7000, 1);
+    EXPECT_FALSE(sees("WelcomeScreen"));
+    EXPECT_EQ(user().coins, server().player().coins);
+    EXPECT_EQ(user().tokens, server().player().tokens);
+}
+
+TEST_F(VisitTest, EarlyTapOnTheWelcomeKeepsTheTokensAndTheFanfare) {
+    changeAnswers(&GameModel::slotDataUrl, "DestinationData/BonusCoins", {});
+    const long announced = timesSent(ClientEvent::USER_TOKENS_AMOUNT_INCREASED);
+    tap("DestinationButton");
+    until(SlotEvent::SLOT_READY);
+    wait(1.3s);
+    EXPECT_EQ(text("bonusCoinsTxt"), "0");
+    ASSERT_TRUE(waitFor([&] { return canTap("WelcomeScreen"); }, 2s));
+    tap(find("bonusCoinsTxt").stageBounds().centre());
+    wait(8s);
+
+    EXPECT_EQ(timesSent(SlotEvent::START_PLAYING), 1);
+    EXPECT_LT(timeOf(SlotEvent::START_PLAYING) - timeOf(SlotEvent::ASSETS_LOADED), 3500);
+    EXPECT_EQ(timesSent(ClientEvent::USER_TOKENS_AMOUNT_INCREASED), announced + 1);
+    EXPECT_EQ(timesSent(SoundEvent::SLOT_PLAY_WELCOME), 1);
+}
+
+TEST_F(VisitTest, ReturnVisitOffersTheSaleOnlyWhenThereIsOneAndThePlayerStays) {
+    openDestination();
+    const auto salesOnReturn = [&](Millis stay) {
+        leave();
+        closePopUps();
+        const long before = timesSent(ClientEvent::SHOW_CURRENCY_SALE_POPUP);
+        tap("DestinationButton");
+        until(SlotEvent::SLOT_READY);
+        EXPECT_FALSE(sees("WelcomeScreen"));
+        wait(stay);
+        if (popUps().empty()) leave();
+        wait(3s);
+        closePopUps();
+        return timesSent(ClientEvent::SHOW_CURRENCY_SALE_POPUP) - before;
+    };
+    EXPECT_EQ(salesOnReturn(2s), 1);
+    EXPECT_EQ(salesOnReturn(1s), 0);
+    user().currencySale = nullptr;
+    changeAnswers(&GameModel::slotDataUrl, "currencySale", {});
+    EXPECT_EQ(salesOnReturn(2s), 0);
+}
+
+TEST_F(VisitTest, PayTableShowsThePaysAndAllLinesAndCoversTheControls) {
+    openDestination();
+    tap("removeLineBtn");
+    tap("payTableBtn");
+    wait(0.6s);
+    EXPECT_EQ(text("symbol10Mc/value5Txt"), "450");
+    EXPECT_FALSE(sees("symbol1Mc/row2Mc"));
+    EXPECT_FALSE(canTap("spinBtn"));
+
+    tap("linesBtn");
+    EXPECT_TRUE(sees("pattern9Mc"));
+    EXPECT_FALSE(sees("pattern10Mc"));
+    tap("PayTableHolder/closeBtn");
+    wait(0.6s);
+    EXPECT_TRUE(canTap("spinBtn"));
+}
+
+struct BrokenAnswer {
+    const char* name;
+    Address GameModel::*endpoint;
+    const char* member;
+    const char* value;
+};
+
+class BrokenLoadTest : public SlotTest, public WithParamInterface<BrokenAnswer> {};
+
+TEST_P(BrokenLoadTest, IsReported) {
+    changeAnswers(GetParam().endpoint, GetParam().member, Json::parse(GetParam().value));
+    tap("DestinationButton");
+    wait(1s);
+    EXPECT_EQ(timesSent(ClientEvent::HTTP_REQUEST_ERROR), 1);
+    EXPECT_EQ(timesSent(SlotEvent::SLOT_READY), 0);
+}
+
+const BrokenAnswer BROKEN_ANSWERS[] = {
+    {"NoSlotData", &GameModel::slotDataUrl, "DestinationData", "null"},
+    {"SymbolWithoutType", &GameModel::slotDataUrl, "DestinationData/SymbolValues", R"([{"id":1}])"},
+    {"UnknownSymbol", &GameModel::slotDataUrl, "DestinationData/SymbolValues", "[]"},
+    {"NoPackage", &GameModel::slotDataUrl, "DestinationData/AssetsLocation", R"("nowhere_assets.pkg")"},
+    {"MoreLinesThanArt", &GameModel::slotDataUrl, "DestinationData/BetLines",
+     "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
+    {"NoStrips", &GameModel::reelDataUrl, "ReelData", "null"},
+    {"EmptyReel", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":1},null,null,null,null]])"},
+    {"UnknownArt", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":14}]])"},
+};
+INSTANTIATE_TEST_SUITE_P(, BrokenLoadTest, ValuesIn(BROKEN_ANSWERS), [](const auto& info) { return info.param.name; });
+
+// The parameter is how late the spin's answer comes: before the player leaves, or when the next visit has begun.
+class LeavingMidSpinTest : public SlotTest, public WithParamInterface<int> {};
+
+TEST_P(LeavingMidSpinTest, KeepsTheWinTheLevelTheUnlockAndTheStar) {
+    openDestination();
+    server().changePlayer({.level = 3});
+    server().changePlayer({.oneSpinBeforeLevelUp = true});
+    game().http.latency = Millis(GetParam());
+    startSpin(Outcome::MegaWin);
+    game().http.latency = 0ms;
+    wait(300ms);
+    leave();
+    closePopUps();
+    tap("DestinationButton");
+    until(SlotEvent::SLOT_READY);
+    sent();
+    wait(6s);
+
+    const auto& destinations = model<DestinationModel>();
+    EXPECT_EQ(user().coins, server().player().coins);
+    EXPECT_EQ(box("coinsBalanceTxt"), formatNumber(user().coins, 2));
+    EXPECT_EQ(user().currentLevel->levelIndex, 4u);
+    EXPECT_EQ(destinations.getDestinationById(2)->status, DestinationStatus::ENABLE);
+    EXPECT_TRUE(destinations.getDestinationById(1)->megaWinStar);
+    EXPECT_THAT(sent(), Each(Not(StartsWith("slot_"))));
+    EXPECT_EQ(timesSent(SlotEvent::SHOW_NEW_LEVEL_POP_UP), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingMidSpinTest, Values(0, 3500));
+
+} // namespace
+} // namespace vevizir::slot
