@@ -1,10 +1,31 @@
 #include "game/outcome/SpinRules.h"
 
+#include "game/event/SlotEvent.h"
+#include "game/model/destination/DestinationVO.h"
 #include "game/model/shopping/ItemVO.h"
+#include "game/model/slot/SpinResultVO.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vevizir::outcome {
+namespace {
+
+struct Star {
+    bool StarsData::*earned;
+    bool DestinationVO::*held;
+    EventType award;
+};
+
+constexpr Star STARS[] = {
+    {&StarsData::bigWinStar, &DestinationVO::bigWinStar, SlotEvent::AWARD_BIG_WIN_STAR},
+    {&StarsData::megaWinStar, &DestinationVO::megaWinStar, SlotEvent::AWARD_MEGA_WIN_STAR},
+    {&StarsData::fiveInARowStar, &DestinationVO::fiveInARowStar, SlotEvent::AWARD_FIVE_IN_A_ROW_STAR},
+    {&StarsData::scatterStar, &DestinationVO::scatterStar, SlotEvent::AWARD_SCATTER_STAR},
+    {&StarsData::bonusGameStar, &DestinationVO::bonusGameStar, SlotEvent::AWARD_BONUS_GAME_STAR},
+};
+
+} // namespace
 
 unsigned freeSpinsWon(const ReelSymbolList& payTable, std::size_t scatterCount) {
     const auto found = std::ranges::find_if(payTable, &ReelSymbolVO::isScatter);
@@ -26,6 +47,14 @@ int winFactor(std::string_view boosterType) {
     if (boosterType == ItemVO::BOOSTER_TYPE_WIN_BY_4) return 4;
     if (boosterType == ItemVO::BOOSTER_TYPE_WIN_BY_5) return 5;
     return 1;
+}
+
+std::vector<EventType> takeNewStars(const StarsData& stars, DestinationVO& destination) {
+    std::vector<EventType> awards;
+    for (const Star& star : STARS) {
+        if (stars.*star.earned && !std::exchange(destination.*star.held, true)) awards.push_back(star.award);
+    }
+    return awards;
 }
 
 } // namespace vevizir::outcome

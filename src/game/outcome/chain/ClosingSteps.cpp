@@ -1,6 +1,7 @@
 #include "game/outcome/chain/ClosingSteps.h"
 
 #include "game/event/Events.h"
+#include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
 namespace {
@@ -10,20 +11,6 @@ constexpr Millis PAUSE_BETWEEN_SPINS = 1000ms;
 // Counted in a new player's first visit.
 constexpr unsigned MAX_BET_TUTORIAL_SPIN = 1;
 constexpr unsigned LIKE_CHECK_SPIN = 3;
-
-struct Star {
-    bool StarsData::*earned;
-    bool DestinationVO::*held;
-    EventType award;
-};
-
-constexpr Star STARS[] = {
-    {&StarsData::bigWinStar, &DestinationVO::bigWinStar, SlotEvent::AWARD_BIG_WIN_STAR},
-    {&StarsData::megaWinStar, &DestinationVO::megaWinStar, SlotEvent::AWARD_MEGA_WIN_STAR},
-    {&StarsData::fiveInARowStar, &DestinationVO::fiveInARowStar, SlotEvent::AWARD_FIVE_IN_A_ROW_STAR},
-    {&StarsData::scatterStar, &DestinationVO::scatterStar, SlotEvent::AWARD_SCATTER_STAR},
-    {&StarsData::bonusGameStar, &DestinationVO::bonusGameStar, SlotEvent::AWARD_BONUS_GAME_STAR},
-};
 
 } // namespace
 
@@ -71,9 +58,7 @@ void CheckGameStatusCommand::warnOfEmptyPurses() const {
 
 void CheckStarAwardsCommand::execute(const Event& event) {
     const StarsData& stars = require(event[key::starsData], "the spin's stars");
-    for (const Star& star : STARS) {
-        if (stars.*star.earned && !std::exchange(destination().*star.held, true)) moduleBus.send(star.award);
-    }
+    for (const EventType& award : takeNewStars(stars, destination())) moduleBus.send(award);
 
     if (!(stars.slotStarsPrize > 0)) return;
     user->coins += stars.slotStarsPrize;

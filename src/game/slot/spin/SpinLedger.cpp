@@ -2,7 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "game/event/ClientEvent.h"
-#include "game/event/SlotEvent.h"
+#include "game/outcome/SpinRules.h"
 #include "game/service/purchase/Balance.h"
 
 #include <cmath>
@@ -69,22 +69,15 @@ void SpinLedger::enterWinnings(const SpinResultVO& result) {
 
 void SpinLedger::enterAwards(const SpinResultVO& result) {
     const StarsData& stars = *result.starsData;
-    enterStar(&DestinationVO::bigWinStar, stars.bigWinStar, SlotEvent::AWARD_BIG_WIN_STAR);
-    enterStar(&DestinationVO::megaWinStar, stars.megaWinStar, SlotEvent::AWARD_MEGA_WIN_STAR);
-    enterStar(&DestinationVO::fiveInARowStar, stars.fiveInARowStar, SlotEvent::AWARD_FIVE_IN_A_ROW_STAR);
-    enterStar(&DestinationVO::scatterStar, stars.scatterStar, SlotEvent::AWARD_SCATTER_STAR);
-    enterStar(&DestinationVO::bonusGameStar, stars.bonusGameStar, SlotEvent::AWARD_BONUS_GAME_STAR);
+    for (const EventType& award : outcome::takeNewStars(stars, require(_destination, "the visit's destination"))) {
+        // The lobby lights the star on this event, but a slot that has opened meanwhile would take it for its own.
+        if (!injector().has<SlotModel>()) moduleBus.send(award);
+    }
     if (stars.slotStarsPrize > 0) {
         user->coins += stars.slotStarsPrize;
         moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
     }
     user->mergeBadges(result.badges);
-}
-
-void SpinLedger::enterStar(bool DestinationVO::*held, bool earned, const EventType& award) {
-    if (!earned || !_destination || std::exchange((*_destination).*held, true)) return;
-    // The lobby lights the star on this event, but a slot that has opened meanwhile would take it for its own.
-    if (!injector().has<SlotModel>()) moduleBus.send(award);
 }
 
 } // namespace vevizir::slot

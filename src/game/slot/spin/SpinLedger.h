@@ -25,7 +25,6 @@ private:
 
     void enterExperience();
     void enterStatus(const FrequentFlyerStatusData& status);
-    void enterStar(bool DestinationVO::*held, bool earned, const EventType& award);
 
     Inject<UserModel> user{*this};
     Inject<ShoppingModel> shopping{*this};
