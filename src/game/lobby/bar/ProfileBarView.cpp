@@ -1,5 +1,6 @@
 #include "game/lobby/bar/ProfileBarView.h"
 
+#include "engine/display/Stage.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/event/Events.h"
 #include "game/model/text/TextModel.h"
@@ -14,7 +15,7 @@ ProfileBarView::ProfileBarView() {
     wireBalanceRollover(display.coinsInvisibleButton, display.coinsRollover);
     wireBalanceRollover(display.tokensInvisibleButton, display.tokensRollover);
     listen(display.levelButton, PointerEvent::CLICK, [this] { toggle(display.levelDataRollover); });
-    listen(display.levelButton, PointerEvent::OUT, [this] { display.levelDataRollover.close(); });
+    closeWhenLeft(display.levelButton, display.levelDataRollover);
     forward(_newBadgeManager, {ClientEvent::BADGE_VIEWED, SoundEvent::WELCOME});
 }
 
@@ -59,7 +60,13 @@ void ProfileBarView::wireBalanceRollover(MovieClip& button, Rollover& rollover) 
     button.childrenTakeInput = false;
     listen(button, PointerEvent::CLICK,
            [this, &button, &rollover] { button.gotoAndStop(toggle(rollover) ? "over" : "enable"); });
-    listen(button, PointerEvent::OUT, [&button, &rollover] {
+    closeWhenLeft(button, rollover);
+}
+
+// Not on OUT, which a lifted finger also raises: the sign would close with the very tap that opens it.
+void ProfileBarView::closeWhenLeft(MovieClip& button, Rollover& rollover) {
+    button.listen(Stage::current(), PointerEvent::MOVE, [&button, &rollover] {
+        if (!rollover.visible || button.localBounds().contains(button.pointer())) return;
         button.gotoAndStop("enable");
         rollover.close();
     });

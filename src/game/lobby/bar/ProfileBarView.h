@@ -54,6 +54,7 @@ private:
     void wireButtons();
     void wireBuyButton(HoverButton& button, const EventType& showPopUp, const char* trackingAction);
     void wireBalanceRollover(MovieClip& button, Rollover& rollover);
+    void closeWhenLeft(MovieClip& button, Rollover& rollover);
     // Whether it opened.
     bool toggle(Rollover& rollover);
 

@@ -118,6 +118,7 @@ Rollover::Rollover(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
 
 void Rollover::open() {
     killTweensOf(*this);
+    _open = true;
     visible = true;
     alpha = 0;
     setScale(CLOSED_ROLLOVER_SCALE);
@@ -125,7 +126,7 @@ void Rollover::open() {
 }
 
 void Rollover::close() {
-    if (!visible) return;
+    if (!std::exchange(_open, false)) return;
     killTweensOf(*this);
     const auto hide = [this] { visible = false; };
     tween(*this, ROLLOVER_TIME).alpha(0).scale(CLOSED_ROLLOVER_SCALE).ease(Ease::bounceOut).onComplete(hide);

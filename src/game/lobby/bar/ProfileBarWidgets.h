@@ -93,6 +93,9 @@ public:
     void open();
     // It stays visible until it has shrunk away.
     void close();
+
+private:
+    bool _open = false;
 };
 
 using CoinsRollover = Rollover;
