@@ -2,8 +2,10 @@
 
 #include "engine/framework/MediatorMap.h"
 #include "game/event/Events.h"
+#include "game/shop/ShoppingModule.h"
 #include "game/shop/boosters/GameshopMediator.h"
 #include "game/shop/boosters/SetGameShopSelectedItemCommand.h"
+#include "game/shop/collections/CollectionsMediator.h"
 #include "game/shop/protocol/BuyService.h"
 #include "game/shop/protocol/InventoryDataLoaderService.h"
 
@@ -34,7 +36,9 @@ constexpr Row CONTEXT_ROWS[] = {
 } // namespace
 
 void ConfigureShoppingModuleCommand::execute(const Event&) {
+    mediatorMap().map<CollectionsView, CollectionsMediator>();
     mediatorMap().map<GameshopView, GameshopMediator>();
+    mediatorMap().map<ShoppingModule, ShoppingModuleMediator>();
 
     using Loader = IInventoryDataLoaderService;
     for (const std::string_view name : {Loader::GIFT_LOADER, Loader::GAME_LOADER, Loader::POSTCARD_LOADER}) {

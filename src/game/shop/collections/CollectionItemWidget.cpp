@@ -1,0 +1,50 @@
+#include "game/shop/collections/CollectionItemWidget.h"
+
+#include "engine/core/Text.h"
+#include "game/event/Events.h"
+#include "game/shop/Prices.h"
+#include "game/shop/collections/CollectionWidget.h"
+
+namespace vevizir::shop {
+
+Event purchaseRequest(const ItemList& souvenirs, std::string message) {
+    std::vector<int> ids;
+    double coins = 0;
+    double tokens = 0;
+    for (const auto& souvenir : souvenirs) {
+        ids.push_back(souvenir->id);
+        if (souvenir->priceInCoins > 0) coins += souvenir->priceInCoins;
+        if (souvenir->priceInTokens > 0) tokens += souvenir->priceInTokens;
+    }
+    return {ShoppingEvent::PURCHASE_ITEMS,
+            {key::itemIds = ids, key::message = std::move(message), key::totalPriceInCoins = coins,
+             key::totalPriceInTokens = tokens}};
+}
+
+CollectionItemWidget::CollectionItemWidget(int id) : MovieClip("CollectionItemWidget"), itemId(id) {
+    name = fmt::format("souvenir{}", id);
+}
+
+void CollectionItemWidget::showSouvenir(const ItemVO& souvenir) {
+    gotoAndStop("enable");
+    labelTxt.setText(souvenir.giftName);
+    descriptionTxt.setText(toUpper(souvenir.name));
+    if (!souvenir.artLocation.empty()) loadArt(*this, "itemHolderMc", souvenir.artLocation);
+
+    // One without a price comes only with the rest of its set.
+    const bool forSale = souvenir.price() > 0;
+    buyButton.setEnable(forSale);
+    buyButton.priceTxt.setText(forSale ? formatPrice(souvenir.price()) : "-");
+    buyButton.part("currencyMc").gotoAndStop(souvenir.getCurrencyType());
+}
+
+void CollectionItemWidget::showOwned() {
+    gotoAndPlay("selected");
+}
+
+void CollectionItemWidget::showLocked(std::string_view levelNeeded) {
+    levelNeededTxt.setText(levelNeeded);
+    gotoAndStop("locked");
+}
+
+} // namespace vevizir::shop

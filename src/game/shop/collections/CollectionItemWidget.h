@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/kit/Buttons.h"
+#include "game/model/shopping/ItemVO.h"
+
+namespace vevizir::shop {
+
+// The request to buy these souvenirs, with what they cost together. A missing price counts as 0.
+Event purchaseRequest(const ItemList& souvenirs, std::string message);
+
+// The card of one souvenir.
+class CollectionItemWidget final : public MovieClip {
+public:
+    explicit CollectionItemWidget(int id);
+
+    // Its names, picture and price.
+    void showSouvenir(const ItemVO& souvenir);
+    // Each ends in a look that has no buy button.
+    void showOwned();
+    void showLocked(std::string_view levelNeeded);
+    void showComingSoon() { gotoAndStop("coming_soon"); }
+
+    const int itemId;
+    TextField& labelTxt = field("labelTxt");
+    TextField& descriptionTxt = field("descriptionTxt");
+    TextField& levelNeededTxt = field("levelNeededTxt");
+    BuyItemButton& buyButton = bind<BuyItemButton>("buyButton");
+};
+
+using ICollectionItemWidget = CollectionItemWidget;
+
+} // namespace vevizir::shop

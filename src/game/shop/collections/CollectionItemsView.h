@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/shop/ShopScreen.h"
+#include "game/shop/collections/DestinationTitleSelectorDisplay.h"
+#include "game/shop/collections/InventoryListDisplay.h"
+
+namespace vevizir::shop {
+
+// One destination's collection at a time: its souvenirs, the price of the rest and the reward for the whole set.
+// Raises PURCHASE_ITEMS and the button sounds.
+class CollectionItemsView final : public MovieClip {
+public:
+    CollectionItemsView();
+
+    void setInventory(const ItemList& inventory, const DestinationList& destinations, int selectedDestinationId);
+    // It has been given souvenirs.
+    bool isViewInitialized() const { return !_inventory.empty(); }
+    void selectDestination(int destinationId) { destinationTitleSelector.selectDestination(destinationId); }
+
+    void updateItemsPurchased(const GiftList& boughtGifts);
+    void updateCollectionCompleted(int destinationId);
+    // Counts up to a higher balance; any other shows at once.
+    void setTokensAmount(double amount);
+    // The back button and the arrows of the titles.
+    void setNavigationVisible(bool navigable);
+
+    DestinationTitleSelectorDisplay& destinationTitleSelector =
+        bind<DestinationTitleSelectorDisplay>("destinationTitleSelector");
+    CollectionBackButton& backButton = bind<CollectionBackButton>("backButton");
+    BuyAllItemsButton& buyAllItemsButton = bind<BuyAllItemsButton>("buyAllItemsButton");
+    MovieClip& collectionCompletedMc = part("collectionCompletedMc");
+    MovieClip& lockedMaskMc = part("lockedMaskMc");
+    TextField& tokensAmountTxt = field("tokensAmountTxt");
+    std::shared_ptr<InventoryListDisplay> inventoryList = part("contentHolderMc").add<InventoryListDisplay>();
+
+private:
+    void onDestinationSelected(std::shared_ptr<DestinationVO> destination);
+    void showReward(const DestinationVO& destination);
+    // Returns the price.
+    double showRestOfSetPrice();
+    // Of the destination that is shown.
+    ItemList missingSouvenirs() const;
+    void showCurrentTokens();
+
+    ItemList _inventory;
+    std::shared_ptr<DestinationVO> _selectedDestination;
+    double _currentTokens = NOT_A_NUMBER;
+    Tween _countUp;
+};
+
+} // namespace vevizir::shop
