@@ -17,6 +17,9 @@
 #include "game/popup/startup/NewPromotionPopUp.h"
 #include "game/popup/startup/WelcomePopUp.h"
 #include "game/shell/config/ConfigureCommands.h"
+#include "game/shop/collections/ShoppingPopUp.h"
+#include "game/shop/currency/BuyCurrencyMediator.h"
+#include "game/shop/currency/BuyCurrencyPopUp.h"
 #include "game/slot/SlotMediator.h"
 
 namespace vevizir::shell {
@@ -43,6 +46,10 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     mediators.map<popup::InAppOfferPopUpView, popup::InAppOfferPopUpMediator>(byHand);
 
     // Shops
+    mediators.map<shop::BuyCurrencyPopUp, shop::BuyCurrencyPopUpMediator>(byHand);
+    mediators.map<shop::ShoppingPopUp, shop::ShoppingPopUpMediator>(byHand);
+    mediators.map<shop::BuyCoinsView, shop::BuyCoinsMediator>();
+    mediators.map<shop::BuyTokensView, shop::BuyTokensMediator>();
 
     // Lobby and profile
     mediators.map<lobby::ProfilePopUp, lobby::ProfilePopUpMediator>(byHand);

@@ -2,6 +2,8 @@
 #include "game/lobby/selector/DestinationData.h"
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shell/module/LoadModuleCommands.h"
+#include "game/shop/ConfigureShoppingModuleCommand.h"
+#include "game/shop/currency/CurrencyPackages.h"
 #include "game/slot/SlotWiring.h"
 
 namespace vevizir::shell {
@@ -19,6 +21,8 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
         ClientEvent::CONFIGURE_DESTINATION_SELECTOR_MODULE_COMMANDS));
 
     // Shops
+    contextBus.map(once<shop::ConfigureBuyCurrencyModuleCommand>(ClientEvent::CONFIGURE_BUY_CURRENCY_MODULE_COMMANDS));
+    contextBus.map(once<shop::ConfigureShoppingModuleCommand>(ClientEvent::CONFIGURE_SHOPPING_MODULE_COMMANDS));
 
     // Friends and winners
 

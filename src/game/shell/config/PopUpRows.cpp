@@ -17,6 +17,8 @@
 #include "game/popup/startup/StartUpChain.h"
 #include "game/popup/startup/WelcomePopUp.h"
 #include "game/shell/config/ConfigureCommands.h"
+#include "game/shop/collections/ShoppingPopUp.h"
+#include "game/shop/currency/BuyCurrencyPopUp.h"
 
 namespace vevizir::shell {
 
@@ -83,8 +85,11 @@ void ConfigureShellCommandsCommand::mapOtherPopUps() {
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_SEND_FREE_GIFTS_POPUP));
 
     // Shops
+    moduleBus.map(row<shop::ShowBuyCoinsPopUpCommand>(ClientEvent::SHOW_BUY_COINS_POPUP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_BUY_COINS_POPUP));
+    moduleBus.map(row<shop::ShowBuyTokensPopUpCommand>(ClientEvent::SHOW_BUY_TOKENS_POPUP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_BUY_TOKENS_POPUP));
+    moduleBus.map(row<shop::ShowCollectionsPopUpCommand>(ClientEvent::SHOW_COLLECTIONS_POPUP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_COLLECTIONS_POPUP));
 
     // Profile and status

@@ -2,6 +2,7 @@
 
 #include "game/event/ShoppingEvent.h"
 #include "game/lobby/selector/DestinationSelector.h"
+#include "game/shop/ShoppingModule.h"
 #include "game/slot/Slot.h"
 
 namespace vevizir::shell {
@@ -18,14 +19,11 @@ void FriendsLeaderboardModuleLoaderService::loadModule() {}
 
 void RecentWinnerModuleLoaderService::loadModule() {}
 
-// The shop's view goes to announceShop first.
-void ShoppingModuleLoaderService::loadModule(ShoppingType) {
+void ShoppingModuleLoaderService::loadModule(ShoppingType shoppingType) {
+    const auto module = std::make_shared<shop::ShoppingModule>();
+    module->shoppingType = shoppingType;
+    contextBus.send(ClientEvent::SHOPPING_MODULE_LOADED, {key::module = module, key::shoppingType = shoppingType});
     supplyGameInventory();
-}
-
-void ShoppingModuleLoaderService::announceShop(std::shared_ptr<DisplayObject> shop, ShoppingType shoppingType) const {
-    contextBus.send(ClientEvent::SHOPPING_MODULE_LOADED,
-                    {key::module = std::move(shop), key::shoppingType = shoppingType});
 }
 
 void ShoppingModuleLoaderService::supplyGameInventory() const {

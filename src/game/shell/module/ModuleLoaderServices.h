@@ -86,7 +86,6 @@ public:
     void loadModule(ShoppingType shoppingType) override;
 
 private:
-    void announceShop(std::shared_ptr<DisplayObject> shop, ShoppingType shoppingType) const;
     void supplyGameInventory() const;
 
     Inject<ShoppingModel> shopping{*this};
