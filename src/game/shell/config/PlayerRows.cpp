@@ -7,6 +7,9 @@
 #include "game/service/purchase/CoinAmountUpdateService.h"
 #include "game/service/visit/EndGameService.h"
 #include "game/shell/config/ConfigureCommands.h"
+#include "game/social/command/GiftCommands.h"
+#include "game/social/command/StatusCommands.h"
+#include "game/social/command/StoryCommands.h"
 
 namespace vevizir::shell {
 
@@ -24,9 +27,16 @@ void ConfigureShellCommandsCommand::mapPlayerActions() {
     moduleBus.map(row<ShowSelectedDestinationCommand>(ClientEvent::SHOW_SELECTED_DESTINATION));
 
     // Leaving a slot
+    moduleBus.map(row<social::ShowInviteFriendsChallengePopUpCommand>(SlotEvent::CLOSE_SLOT));
     moduleBus.map(row<EndGameCommand>(SlotEvent::CLOSE_SLOT));
 
     // Gifts, stories, likes and partner reports
+    moduleBus.map(row<social::CollectFreeGiftCommand>(ClientEvent::COLLECT_FREE_GIFT));
+    contextBus.map(row<social::PostFbActionCommand>(SocialEvent::POST_FB_ACTION));
+    moduleBus.map(once<social::PostPageLikedUpdateCommand>(SocialEvent::PAGE_LIKED));
+    moduleBus.map(once<social::PostPageLikedUpdateCommand>(SocialEvent::LIKE_GAME_CHECKED));
+    moduleBus.map(row<social::PostZazovezLevelUpCommand>(ClientEvent::USER_LEVEL_UPDATED));
+    moduleBus.map(row<social::PostZazovezTutorialCompletedCommand>(ClientEvent::SHOW_SPIN_TUTORIAL));
 
     // Rankings and feedback
     contextBus.map(row<RequestLeaderboardDataCommand>(ClientEvent::REQUEST_LEADERBOARD_DATA));

@@ -4,6 +4,7 @@
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shell/module/LoadModuleCommands.h"
 #include "game/shell/startup/StartUpCommands.h"
+#include "game/social/command/StatusCommands.h"
 
 namespace vevizir::shell {
 
@@ -39,6 +40,7 @@ void ConfigureShellCommandsCommand::mapStartUp() {
     // The player's data and the lobby
     contextBus.map(once<RequestBadgeInventoryCommand>(ClientEvent::USER_AUTH_DATA_RECEIVED));
     contextBus.map(once<RequestUserDataCommand>(ClientEvent::BADGE_INVENTORY_DATA_RECEIVED));
+    contextBus.map(once<social::RequestLikeGameCheckCommand>(ClientEvent::USER_DATA_RECEIVED));
     contextBus.map(once<RequestLevelUpDataCommand>(ClientEvent::USER_DATA_RECEIVED));
     contextBus.map(once<LoadDestinationsModuleCommand>(ClientEvent::USER_DATA_RECEIVED));
 
@@ -56,6 +58,9 @@ void ConfigureShellCommandsCommand::mapStartUp() {
 
 void ConfigureShellCommandsCommand::mapGameReady() {
     contextBus.map(once<LoadFriendsLeaderboardModuleCommand>(ClientEvent::GAME_READY));
+    contextBus.map(once<social::CheckPublishToStreamPermissionCommand>(ClientEvent::GAME_READY));
+    contextBus.map(once<social::SetDoneLoadingCommand>(ClientEvent::GAME_READY));
+    contextBus.map(once<social::ShowTopBannerCommand>(ClientEvent::GAME_READY));
     contextBus.map(row<RequestUserGiftsDataCommand>(ClientEvent::GAME_READY));
     contextBus.map(row<SetupSoundsCommand>(ClientEvent::GAME_READY));
     contextBus.map(row<PostKeptReceiptsCommand>(ClientEvent::GAME_READY));
