@@ -71,11 +71,18 @@ Pixels decode(const std::string& bytes) {
     Surface surface(bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
                     SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // Plain pixels go straight into the result, which spares a stage-sized picture a copy of 10 MB.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (!surface) fail("a picture cannot be decoded: {}", SDL_GetError());
 
-    const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + surface->w * surface->h}};
+    Pixels pixels{surface->w, surface->h, std::vector<std::uint32_t>(std::size_t(surface->w) * surface->h)};
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), surface->w * 4) != 0) {
+        fail("a picture cannot be decoded: {}", SDL_GetError());
+    }
+    return pixels;
 }
 
 class EncodedImage final : public Image {

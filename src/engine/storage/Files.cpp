@@ -39,6 +39,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
 
     std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = std::filesystem::file_size(path, unknownSize); !unknownSize) bytes.reserve(size);
     std::array<char, 1 << 16> block;
     while (file.descriptor >= 0) {
         const ssize_t count = ::read(file.descriptor, block.data(), block.size());
