@@ -21,6 +21,10 @@
 #include "game/shop/currency/BuyCurrencyMediator.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
 #include "game/slot/SlotMediator.h"
+#include "game/social/collect/CollectGiftsPopUp.h"
+#include "game/social/invite/InviteFriendsChallengePopUp.h"
+#include "game/social/invite/InviteFriendsPopUp.h"
+#include "game/social/sendgifts/SendFreeGiftsPopUp.h"
 
 namespace vevizir::shell {
 
@@ -58,6 +62,12 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     mediators.map<lobby::DestinationSelector, lobby::DestinationSelectorMediator>();
 
     // Friends
+    mediators.map<social::InviteFriendsPopUp, social::InviteFriendsPopUpMediator>(byHand);
+    mediators.map<social::InviteFriendsView, social::InviteFriendsMediator>();
+    mediators.map<social::SendFreeGiftsPopUp, social::SendFreeGiftsPopUpMediator>(byHand);
+    mediators.map<social::SendFreeGiftsView, social::SendFreeGiftsMediator>();
+    mediators.map<social::InviteFriendsChallengePopUpView, social::InviteFriendsChallengePopUpMediator>(byHand);
+    mediators.map<social::CollectGiftsPopUpView, social::CollectGiftsPopUpMediator>(byHand);
 
     // Slot
     mediators.map<slot::Slot, slot::SlotMediator>();

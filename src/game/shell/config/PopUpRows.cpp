@@ -19,6 +19,9 @@
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shop/collections/ShoppingPopUp.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
+#include "game/social/collect/CollectGiftsPopUp.h"
+#include "game/social/invite/InviteFriendsPopUp.h"
+#include "game/social/sendgifts/SendFreeGiftsPopUp.h"
 
 namespace vevizir::shell {
 
@@ -44,6 +47,7 @@ void ConfigureShellCommandsCommand::mapStartUpPopUps() {
 
     // Gifts
     contextBus.map(row<popup::CheckNewGiftCommand>(ClientEvent::CHECK_NEW_GIFT));
+    contextBus.map(row<social::ShowNewGiftPopUpCommand>(ClientEvent::SHOW_NEW_GIFT_POP_UP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_NEW_GIFT_POP_UP));
     contextBus.map(row<popup::CheckNewDestinationCommand>(ClientEvent::HIDE_NEW_GIFT_POP_UP));
 
@@ -81,7 +85,9 @@ void ConfigureShellCommandsCommand::mapStartUpPopUps() {
 
 void ConfigureShellCommandsCommand::mapOtherPopUps() {
     // Friends
+    moduleBus.map(row<social::ShowInviteFriendsPopUpCommand>(ClientEvent::SHOW_INVITE_FRIENDS_POPUP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_INVITE_FRIENDS_POPUP));
+    moduleBus.map(row<social::ShowSendFreeGiftsPopUpCommand>(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_SEND_FREE_GIFTS_POPUP));
 
     // Shops

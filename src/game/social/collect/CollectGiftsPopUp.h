@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/kit/Buttons.h"
+#include "game/kit/Loaders.h"
+#include "game/kit/PopUpCommands.h"
+#include "game/kit/PopUpView.h"
+#include "game/model/shopping/GiftItemVO.h"
+#include "game/social/grid/ScrollBar.h"
+
+#include <deque>
+
+namespace vevizir::inline model {
+class GameModel;
+class UserModel;
+} // namespace vevizir::inline model
+
+namespace vevizir::social {
+
+class ReceivedGiftWidget;
+
+class CollectGiftsDisplay final : public MovieClip {
+public:
+    CollectGiftsDisplay() : MovieClip("CollectGiftsDisplay") {}
+
+    VTButton& closeButton = bind<SmallCloseButton>("closeButton");
+    VTButton& sendGiftsButton = bind<HoverButton>("sendGiftsButton");
+    grid::ScrollBar& scrollbarMc = bind<grid::ScrollBar>("scrollbarMc");
+    SpinLoader& spinLoaderMc = bind<SpinLoader>("spinLoaderMc");
+    MovieClip& windowMc = part("windowMc");
+};
+
+// Lists the gifts that wait for the player, and closes by itself when the last has been collected.
+class CollectGiftsPopUpView final : public PopUpView {
+public:
+    CollectGiftsPopUpView();
+
+    // The list is built once both are known, and anew with each later call.
+    void setNewGifts(FreeGiftList gifts, std::string_view logoUrl);
+    void setGiftedFriends(std::vector<std::string> ids);
+
+private:
+    void buildList();
+    void addRow(const std::shared_ptr<FreeGiftItemVO>& gift);
+    void collect(ReceivedGiftWidget& row, bool sendBack);
+    void sendGiftBack(const FreeGiftItemVO& gift);
+    void raiseOldestSendBack();
+    void close(std::initializer_list<PayloadEntry> payload = {});
+
+    const std::shared_ptr<CollectGiftsDisplay> _clip = add<CollectGiftsDisplay>();
+    const std::shared_ptr<Sprite> _rows = _clip->windowMc.add<Sprite>();
+    std::optional<FreeGiftList> _gifts; // the user model's own records
+    std::optional<std::vector<std::string>> _giftedFriends;
+    std::string _logoUrl;
+    std::deque<Event> _waitingSendBacks;
+};
+
+class CollectGiftsPopUpMediator final : public PopUpMediator<CollectGiftsPopUpView> {
+    Inject<UserModel> user{*this};
+    Inject<GameModel> game{*this};
+
+    void onRegister() override;
+};
+
+using ShowNewGiftPopUpCommand = ShowPopUp<CollectGiftsPopUpView>;
+
+} // namespace vevizir::social
