@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include "engine/core/Log.h"
 #include "engine/package/Package.h"
 #include "engine/storage/Files.h"
 #include "game/model/util/ProfileImageFetcher.h"
@@ -11,13 +10,6 @@
 
 namespace vevizir::app {
 namespace {
-
-void prepareDataFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
-        fail("the data folder {} cannot be written", folder.string());
-}
 
 std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
     prepareDataFolder(options.dataFolder);
@@ -43,11 +35,17 @@ std::string originOf(const Settings& settings) {
 
 } // namespace
 
+void prepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+        fail("the data folder {} cannot be written", folder.string());
+}
+
 Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions)
     : server(startServer(options, std::move(serverOptions))), settings(settingsFor(options, server.get())),
       loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
       mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
-    setVerbose(options.verbose);
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
 
     const std::filesystem::path package = shareFolder() / "builtin.pkg";

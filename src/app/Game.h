@@ -19,6 +19,9 @@ class Client;
 
 namespace vevizir::app {
 
+// Makes the folder when it is missing. Fails when it cannot be written.
+void prepareDataFolder(const std::filesystem::path& folder);
+
 // The whole game but its window: the engine's facilities, the device, the entry view and, unless the options name
 // another, the game server. A window or the driver turns its loop.
 class Game {

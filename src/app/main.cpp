@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/core/Log.h"
 #include "engine/display/Window.h"
 #include "engine/storage/Files.h"
 
@@ -14,8 +15,10 @@ int main(int argc, char** argv) try {
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);
 
-    app::Game game(*options, Mixer::Output::device);
+    setVerbose(options->verbose);
+    app::prepareDataFolder(options->dataFolder);
     Window window("Vevizir", options->fullscreen);
+    app::Game game(*options, Mixer::Output::device);
     if (auto icon = readFile(app::shareFolder() / "assets/pictures/logo/icon.png")) {
         window.setIcon(*Image::fromFile(std::move(*icon)));
     }

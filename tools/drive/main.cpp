@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/core/Log.h"
 
 #include <iostream>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) try {
     const std::optional<app::Options> options = app::parseOptions(app::Program::driver, argc, argv);
     if (!options) return EXIT_SUCCESS;
 
+    setVerbose(options->verbose);
     drive::Driver driver(*options);
     driver.launch();
     drive::runScript(driver, std::cin, std::cout);

@@ -21,6 +21,7 @@ int deviceVolume(double volume) {
 }
 
 bool openDevice() {
+    const QuietLibraries quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No change of format is allowed, so that decoding a sound never has to resample it.
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {

@@ -3,6 +3,9 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vevizir::inline engine {
 namespace {
 
@@ -20,6 +23,21 @@ spdlog::logger& logger() {
 
 void setVerbose(bool verbose) {
     logger().set_level(verbose ? spdlog::level::trace : spdlog::level::warn);
+}
+
+QuietLibraries::QuietLibraries() {
+    if (logger().should_log(spdlog::level::trace)) return;
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    _errorStream = dup(STDERR_FILENO);
+    if (_errorStream >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+}
+
+QuietLibraries::~QuietLibraries() {
+    if (_errorStream < 0) return;
+    dup2(_errorStream, STDERR_FILENO);
+    close(_errorStream);
 }
 
 void writeLog(LogLevel level, std::string_view line) {

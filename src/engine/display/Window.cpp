@@ -1,5 +1,6 @@
 #include "engine/display/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Stage.h"
 
@@ -43,6 +44,7 @@ KeyCode keyCodeOf(SDL_Keycode key) {
 
 struct Window::Video {
     Video() {
+        const QuietLibraries quiet;
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display: {}", SDL_GetError());
