@@ -58,7 +58,8 @@ TEST_F(Greetings, TheDailyBonusCountsEveryRowInTurn) {
     EXPECT_FALSE(sees("likeUsMc"));
 
     tap("DailyBonusPopUpView/inviteFriendsButton");
-    EXPECT_THAT(popUps(), ElementsAre("DailyBonusPopUpView", "InviteFriendsPopUp"));
+    expectSentInOrder({ClientEvent::SHOW_INVITE_FRIENDS_POPUP});
+    EXPECT_THAT(popUps(), Contains("DailyBonusPopUpView"));
 }
 
 TEST_F(Greetings, RowsOfTheDailyBonusThatDoNotCountTakeNoTime) {

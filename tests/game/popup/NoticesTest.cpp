@@ -72,7 +72,8 @@ TEST_F(Notices, AHideEventCanLeadOnToTheInvitations) {
 
     sendOnModule(
         {ClientEvent::HIDE_RECENT_WINNER_POPUP, {key::panelOwner = popUp, key::showInviteFriendsPopUp = true}});
-    EXPECT_THAT(popUps(), ElementsAre("InviteFriendsPopUp"));
+    EXPECT_THAT(popUps(), Not(Contains("RecentWinnerPopUp")));
+    expectSentInOrder({ClientEvent::SHOW_INVITE_FRIENDS_POPUP});
 }
 
 } // namespace
