@@ -41,6 +41,14 @@ void addSettings(CLI::App& parser, Options& options) {
     add("--offer-out-of-tokens", offers.OUT_OF_TOKENS_PLACEMENT_ID, "Placement id after running out of tokens");
     add("--offer-not-enough-coins", offers.NOT_ENOUGH_COINS_PLACEMENT_ID, "Placement id after too few coins");
     add("--offer-not-enough-tokens", offers.NOT_ENOUGH_TOKENS_PLACEMENT_ID, "Placement id after too few tokens");
+
+    BonusCheckSettings& check = settings.bonusCheck;
+    add("--bonus-wd-factor", check.wdFactor, "A bonus result's field wd is its points times this ...");
+    add("--bonus-wd-offset", check.wdOffset, "... plus this");
+    add("--bonus-xw-factor", check.xwFactor, "A bonus result's field xw is its points times this ...");
+    add("--bonus-xw-offset", check.xwOffset, "... plus this");
+    add("--bonus-tw", check.tw, "A bonus result's field tw");
+    add("--bonus-p", check.p, "A bonus result's field p");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/slot/SlotWiring.h"
 
 #include "engine/framework/Context.h"
+#include "game/bonusgame/BonusGame.h"
+#include "game/bonusgame/BonusGameAssetLoaderService.h"
+#include "game/bonusgame/results/BonusGameDataService.h"
 #include "game/outcome/OutcomeWiring.h"
 #include "game/slot/SoundCommands.h"
 #include "game/slot/bonus/BonusGameHolder.h"
@@ -54,6 +57,8 @@ constexpr Registration REGISTRATIONS[] = {
     singleton<IReelDataParser, ReelDataParser>(),
     namedSingleton<ISpinDataLoaderService, SpinDataLoaderService>(),
     singleton<ISpinDataParser, SpinDataParser>(),
+    singleton<bonusgame::IBonusGameAssetLoaderService, bonusgame::BonusGameAssetLoaderService>(),
+    singleton<bonusgame::IBonusGameDataService, bonusgame::BonusGameDataService>(),
 
     mediator<HUDHolder, HUDMediator>(),
     mediator<ReelsHolder, ReelsMediator>(),
@@ -61,6 +66,7 @@ constexpr Registration REGISTRATIONS[] = {
     mediator<WelcomeScreenHolder, WelcomeScreenMediator>(),
     mediator<PayTableHolder, PayTableMediator>(),
     mediator<BonusGameHolder, BonusGameHolderMediator>(),
+    mediator<bonusgame::BonusGame, bonusgame::BonusGameMediator>(),
 };
 
 // On the context bus, from the start of the visit.

@@ -14,6 +14,17 @@ struct OfferBarSettings {
     std::string NOT_ENOUGH_TOKENS_PLACEMENT_ID = "not-enough-tokens";
 };
 
+// The constants of the check fields that go with a bonus game's result. They must be the game server's own, and are
+// never logged.
+struct BonusCheckSettings {
+    double wdFactor = 7;
+    double wdOffset = 13;
+    double xwFactor = 3;
+    double xwOffset = 101;
+    double tw = 4096;
+    std::string p = "vevizir";
+};
+
 // What the game is started with, from the command line and the settings file. The context maps it as a value.
 struct Settings {
     // The launch parameters, as they were given.
@@ -27,6 +38,7 @@ struct Settings {
     std::string analyticsAccount = "vevizir-local";
     std::vector<std::string> testAccountIds;
     OfferBarSettings offerBar;
+    BonusCheckSettings bonusCheck;
 };
 
 } // namespace vevizir::inline model

@@ -31,6 +31,7 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
 
     // Bonus game
     moduleBus.map(row<LoadBonusGameModuleCommand>(ClientEvent::LOAD_BONUS_GAME_MODULE));
+    moduleBus.map(row<UnloadBonusGameCommand>(ClientEvent::UNLOAD_BONUS_GAME));
 }
 
 } // namespace vevizir::shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/framework/Command.h"
+#include "game/model/bonusgame/BonusGameModel.h"
 #include "game/model/destination/DestinationModel.h"
 #include "game/model/game/GameModel.h"
 #include "game/shell/module/ModuleLoaderServices.h"
@@ -39,6 +40,12 @@ class LoadFriendsLeaderboardModuleCommand final : public LoadModuleCommand {
 class LoadBonusGameModuleCommand final : public LoadModuleCommand {
     Inject<IBonusGameModuleLoaderService> loader{*this};
     void execute(const Event&) override;
+};
+
+// Leaves the visit's model ready for its next bonus game.
+class UnloadBonusGameCommand final : public Command {
+    Inject<BonusGameModel> bonusGame{*this};
+    void execute(const Event&) override { bonusGame->reset(); }
 };
 
 class LoadBuyCoinsModuleCommand final : public LoadModuleCommand {

@@ -1,6 +1,7 @@
 #include "game/slot/bonus/BonusGameHolder.h"
 
 #include "engine/tween/Tween.h"
+#include "game/bonusgame/BonusGame.h"
 #include "game/event/BonusGameEvent.h"
 #include "game/event/ClientEvent.h"
 #include "game/kit/Loaders.h"
@@ -28,6 +29,12 @@ void BonusGameHolder::removeBonusGame() {
 }
 
 void BonusGameHolderMediator::onRegister() {
+    moduleBus.on(ClientEvent::BONUS_GAME_MODULE_LOADED, [this] {
+        const auto game = std::make_shared<bonusgame::BonusGame>();
+        view->addBonusGameModule(game);
+        game->setBetAmount(slot->betPerLine());
+        _gameLoaded = true;
+    });
     moduleBus.on(BonusGameEvent::BONUS_GAME_READY, [this] { view->hideLoader(); });
     moduleBus.on(ClientEvent::UNLOAD_BONUS_GAME, [this] { _gameLoaded = false; });
 }
