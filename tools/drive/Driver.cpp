@@ -186,6 +186,11 @@ std::vector<Journal::Entry> Driver::calls() {
     return readJournal(_callsFrom, false);
 }
 
+void Driver::forget() {
+    _game->loop.journal.entries.clear();
+    _untilFrom = _eventsFrom = _callsFrom = 0;
+}
+
 Pixels Driver::screen() {
     if (!_renderer) {
         _renderer =
@@ -205,7 +210,7 @@ void Driver::makeGame() {
     _game->http.lockstep = true;
     _game->loop.journal.recording = true;
     _game->loop.onFailure = [this](const std::string& message) { _failures.push_back(message); };
-    _untilFrom = _eventsFrom = _callsFrom = 0;
+    forget();
 }
 
 void Driver::step(Millis time) {
@@ -219,6 +224,7 @@ void Driver::step(Millis time) {
     _date = _launchDate + std::chrono::duration_cast<Date::duration>(loop.now() + time);
     loop.advanceTo(loop.now() + time);
     settle();
+    if (onFrame) onFrame();
 }
 
 void Driver::beginAction() {

@@ -32,6 +32,9 @@ public:
     // Changes take effect at the next `quit`.
     app::Options& options() { return _options; }
 
+    // Called after every step of the clock.
+    Callback onFrame;
+
     void wait(Millis time);
     // Until an event of this value is sent on either bus, counted from the last tap or `until`.
     void until(std::string_view eventValue, Millis limit = 30s);
@@ -60,6 +63,9 @@ public:
     // Since they were last asked for: what was sent on the buses, and the requests, sounds and device calls.
     std::vector<Journal::Entry> events();
     std::vector<Journal::Entry> calls();
+
+    // Empties the journal, which otherwise grows for as long as the game runs.
+    void forget();
 
     Pixels screen();
     void shot(const std::string& file) { savePng(screen(), file); }

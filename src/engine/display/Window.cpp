@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Stage.h"
+#include "engine/net/HttpClient.h"
 
 #include <SDL.h>
 
@@ -91,7 +92,9 @@ void Window::run(Loop& loop, Stage& stage) {
         loop.guard([&] { _renderer.present(stage.drawList()); });
 
         // A drawn frame has usually waited for the display already. Input ends the rest early.
-        const Millis rest = framePeriod - (Clock::now() - turnStart);
+        // While an answer is awaited the turns come quicker, so that a chain of requests does not take a frame each.
+        const bool awaiting = HttpClient::exists() && HttpClient::current().busy();
+        const Millis rest = (awaiting ? framePeriod / 4 : framePeriod) - (Clock::now() - turnStart);
         if (rest >= 1ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
     }
 }
