@@ -1,0 +1,82 @@
+#include "drive/Player.h"
+
+#include "engine/framework/Context.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/event/ClientEvent.h"
+#include "game/event/SlotEvent.h"
+#include "game/model/destination/DestinationModel.h"
+
+namespace vevizir::drive {
+namespace {
+
+// The buttons that leave a pop-up, the least committing first.
+constexpr std::string_view WAYS_OUT[] = {"closeBtn",    "closeButton", "noThanksButton", "SmallCloseButton",
+                                         "okBtn",       "playBtn",     "startBtn",       "collectBtn",
+                                         "CloseButton", "ShareButton"};
+
+} // namespace
+
+void Player::logIn(Login login) {
+    game().device.localSocial->script.login = device::Outcome::accepted;
+    launch();
+    const std::string_view button = login == Login::guest ? "playAsGuestBtn" : "facebookLoginBtn";
+    // A remembered Facebook login needs no tap.
+    if (waitFor([&] { return canTap(button); }, 100ms)) tap(button);
+    until(ClientEvent::GAME_READY);
+}
+
+void Player::enterLobby(Login login) {
+    logIn(login);
+    until(ClientEvent::CHECK_FIRST_TIMER);
+    closePopUps();
+}
+
+void Player::closePopUps() {
+    constexpr int MAX_LOOKS = 120;
+    for (int look = 0; look < MAX_LOOKS; ++look) {
+        wait(500ms);
+        if (popUps().empty()) return;
+        for (const std::string_view button : WAYS_OUT) {
+            const std::string path = popUps().back() + "/" + std::string(button);
+            if (!canTap(path)) continue;
+            tap(path);
+            break;
+        }
+    }
+    fail("{} does not close", popUps().back());
+}
+
+void Player::openDestination(int index) {
+    tap(showPoster(index));
+    until(SlotEvent::SLOT_READY);
+    wait(3s);
+    closePopUps();
+    if (sees("WelcomeScreen")) tap("WelcomeScreen");
+    waitFor([&] { return !sees("WelcomeScreen") && canTap("spinBtn"); });
+    closePopUps();
+}
+
+void Player::leaveDestination() {
+    tap("ProfileBarView/backToLobbyButton");
+    until(SlotEvent::CLOSE_SLOT);
+    closePopUps();
+}
+
+std::string Player::showPoster(int index) {
+    const std::string poster = context().injector.get<DestinationModel>()->destinations.at(index)->className;
+    // To the first page, and forward from there.
+    for (const char* arrow : {"backButton", "backButton", "forwardButton", "forwardButton"}) {
+        if (canTap(poster)) break;
+        tap(fmt::format("DestinationSelector/{}", arrow));
+        wait(1.5s);
+    }
+    return poster;
+}
+
+std::vector<std::string> Player::popUps() {
+    std::vector<std::string> names;
+    for (const auto& popUp : PopUpManager::popUps()) names.push_back(popUp->className());
+    return names;
+}
+
+} // namespace vevizir::drive
