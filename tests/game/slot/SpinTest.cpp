@@ -48,6 +48,24 @@ TEST_F(SpinTest, SendsTheBetThatTheControlsShowAndPaysForItAtOnce) {
     EXPECT_EQ(user().frequentFlyerMilesRemaining, "-1");
 }
 
+TEST_F(SpinTest, LevelUpRaisesTheJackpotAndWhatMaxBetPlays) {
+    openDestination();
+    server().changePlayer({.oneSpinBeforeLevelUp = true});
+    changeAnswers(&GameModel::spinRequestUrl, "SpinResult/newLevelData/maxBet", 5);
+    startSpin(Outcome::NoWin);
+    until(SlotEvent::SPIN_COMPLETED);
+    closePopUps();
+    EXPECT_EQ(box("jackpotTxt"), "$12,000"); // five wilds pay 800
+
+    server().changePlayer({.level = 30});
+    tap("removeLineBtn");
+    recordQueries();
+    tap("maxBetBtn");
+    wait(500ms);
+    EXPECT_THAT(queries, ElementsAre("lines_bet=9&amount_bet=5"));
+    EXPECT_EQ(box("betPerLineTxt"), "5");
+}
+
 TEST_F(SpinTest, ChecksAndDebitsTheBetAndTheBooster) {
     struct Case {
         double coins, tokens, boosterCoins, boosterTokens;
