@@ -32,6 +32,26 @@ TEST_F(VisitTest, SecondVisitDownloadsNothingAndLeavesNothingBehind) {
     EXPECT_EQ(model<SoundModel>().slotBackgroundLoopSoundChannel, nullptr);
 }
 
+TEST_F(VisitTest, LeavingDuringABonusGameUnloadsIt) {
+    openDestination();
+    leave();
+    closePopUps();
+    const std::size_t registrations = context().registrationCount();
+
+    openDestination();
+    startSpin(Outcome::Bonus);
+    until(BonusGameEvent::BONUS_GAME_READY);
+    wait(1s);
+    EXPECT_TRUE(sees("BonusGameHolder/BonusGame"));
+    EXPECT_FALSE(sees("BonusGameLoaderWidget"));
+    leave();
+    closePopUps();
+    wait(10s);
+
+    EXPECT_EQ(timesSent(ClientEvent::UNLOAD_BONUS_GAME), 1);
+    EXPECT_EQ(context().registrationCount(), registrations);
+}
+
 TEST_F(VisitTest, WelcomeScreenCountsTheBonusAndStartsPlayByItself) {
     tap("DestinationButton");
     until(SlotEvent::SLOT_READY);
