@@ -1,3 +1,4 @@
+#include "engine/display/MovieClip.h"
 #include "game/model/Models.h"
 #include "game/service/sound/SoundModel.h"
 #include "support/GameTest.h"
@@ -88,16 +89,20 @@ TEST_F(Restart, AnIdleFacebookPlayerIsBackWithoutATap) {
 TEST_F(Restart, LeavesNothingOfAnOpenSlotAndTellsTheServerNothing) {
     enterLobby();
     openDestination();
-    context().moduleBus.send(ClientEvent::SHOW_BUY_COINS_POPUP);
+    model<GameModel>().showInAppAd = true;
+    context().moduleBus.send(ClientEvent::SHOW_IN_APP_OFFER_POPUP);
     wait(1s);
-    ASSERT_THAT(popUps(), Not(IsEmpty()));
+    ASSERT_THAT(game().stage.deviceLayer->children(), Not(IsEmpty()));
     ASSERT_THAT(game().mixer.channels(), Not(IsEmpty()));
     const std::weak_ptr<DisplayObject> slot = shared(find("Slot"));
+    const std::weak_ptr<const ClassDomain> package = dynamic_cast<MovieClip&>(find("spinBtn")).clipClass().domain;
     const auto requests = server().requests().size();
 
     restart(false);
     wait(1s);
     EXPECT_TRUE(slot.expired());
+    EXPECT_TRUE(package.expired());
+    EXPECT_THAT(game().stage.deviceLayer->children(), IsEmpty());
     EXPECT_THAT(game().stage.popUpLayer->children(), IsEmpty());
     EXPECT_THAT(game().mixer.channels(), IsEmpty());
     EXPECT_EQ(server().requests().size(), requests);
