@@ -25,6 +25,7 @@
 #include "game/social/invite/InviteFriendsChallengePopUp.h"
 #include "game/social/invite/InviteFriendsPopUp.h"
 #include "game/social/sendgifts/SendFreeGiftsPopUp.h"
+#include "game/social/strip/FriendsLeaderboard.h"
 
 namespace vevizir::shell {
 
@@ -68,6 +69,9 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     mediators.map<social::SendFreeGiftsView, social::SendFreeGiftsMediator>();
     mediators.map<social::InviteFriendsChallengePopUpView, social::InviteFriendsChallengePopUpMediator>(byHand);
     mediators.map<social::CollectGiftsPopUpView, social::CollectGiftsPopUpMediator>(byHand);
+
+    // Rankings
+    mediators.map<social::FriendsLeaderboard, social::FriendsLeaderboardMediator>();
 
     // Slot
     mediators.map<slot::Slot, slot::SlotMediator>();

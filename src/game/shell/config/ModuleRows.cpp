@@ -5,6 +5,7 @@
 #include "game/shop/ConfigureShoppingModuleCommand.h"
 #include "game/shop/currency/CurrencyPackages.h"
 #include "game/slot/SlotWiring.h"
+#include "game/social/strip/FriendsLeaderboardData.h"
 
 namespace vevizir::shell {
 
@@ -25,6 +26,8 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
     contextBus.map(once<shop::ConfigureShoppingModuleCommand>(ClientEvent::CONFIGURE_SHOPPING_MODULE_COMMANDS));
 
     // Friends and winners
+    contextBus.map(once<social::ConfigureFriendsLeaderboardModuleCommand>(
+        ClientEvent::CONFIGURE_FRIENDS_LEADERBOARD_MODULE_COMMANDS));
 
     // Slot
     contextBus.map(row<slot::ConfigureSlotCommand>(ClientEvent::CONFIGURE_SLOT_MODULE_COMMANDS));

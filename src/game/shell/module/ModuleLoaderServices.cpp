@@ -4,6 +4,7 @@
 #include "game/lobby/selector/DestinationSelector.h"
 #include "game/shop/ShoppingModule.h"
 #include "game/slot/Slot.h"
+#include "game/social/strip/FriendsLeaderboard.h"
 
 namespace vevizir::shell {
 
@@ -15,7 +16,9 @@ void SlotModuleLoaderService::loadModule() {
     announce<slot::Slot>(ClientEvent::SLOT_MODULE_LOADED);
 }
 
-void FriendsLeaderboardModuleLoaderService::loadModule() {}
+void FriendsLeaderboardModuleLoaderService::loadModule() {
+    announce<social::FriendsLeaderboard>(ClientEvent::FRIENDS_LEADERBOARD_MODULE_LOADED);
+}
 
 void RecentWinnerModuleLoaderService::loadModule() {}
 
