@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/display/DrawList.h"
-
-struct SDL_Window;
+#include "engine/display/render/TextureCache.h"
 
 namespace vevizir::inline engine {
 
@@ -10,24 +9,31 @@ namespace vevizir::inline engine {
 class Renderer {
 public:
     // In memory, in software, that many pixels large.
-    Renderer(int width, int height);
+    Renderer(int width, int height) : Renderer(makeSoftwarePainter(width, height)) {}
     // With the GPU where there is one.
     explicit Renderer(SDL_Window& window);
-    ~Renderer();
 
     // Draws only when the frame differs from the last one, and says whether it did.
     bool present(const DrawList& list);
     // The next frame is drawn whatever it holds: the window's content was lost.
-    void invalidate();
+    void invalidate() { _lost = true; }
 
     // The last frame of a renderer in memory.
-    Pixels pixels() const;
+    Pixels pixels() const { return _painter->read(); }
     // From stage coordinates to the output's pixels.
     Matrix stageToOutput() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> _state;
+    explicit Renderer(std::unique_ptr<Painter> painter) : _painter(std::move(painter)), _size(_painter->output()) {}
+
+    std::optional<Quad> resolve(const DrawItem& item, const Matrix& toOutput);
+    void paint(const Rect& region);
+
+    std::unique_ptr<Painter> _painter;
+    TextureCache _textures{*_painter};
+    std::vector<Quad> _quads; // of the last frame
+    Rect _size;
+    bool _lost = true;
 };
 
 } // namespace vevizir::inline engine

@@ -1,30 +1,20 @@
 #pragma once
 
-#include "engine/display/Image.h"
+#include "engine/display/render/Painter.h"
 
 #include <unordered_map>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace vevizir::inline engine {
-
-// An image's pixels at one size, ready to draw.
-struct Texture {
-    std::shared_ptr<SDL_Texture> handle;
-    int width = 0;
-    int height = 0;
-    bool opaque = false;
-};
 
 // Makes and keeps the renderer's textures. An image is resampled once to the output's scale, and stretched from that
 // while its size is changing; when it has come to rest at another size it is resampled to that, so it is always sharp.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextureCache(Painter& painter) : _painter(painter) {}
 
     // For an image that this frame shows that many pixels large.
-    Texture get(const std::shared_ptr<const Image>& image, double width, double height, double outputScale);
+    std::shared_ptr<const Texture> get(const std::shared_ptr<const Image>& image, double width, double height,
+                                       double outputScale);
 
     // Lets go of the textures of images that are gone, and of those unused for longest when too many are held.
     void endFrame(double outputScale);
@@ -32,7 +22,7 @@ public:
 
 private:
     struct Sized {
-        Texture texture;
+        std::shared_ptr<const Texture> texture;
         std::uint64_t lastUsed = 0;
     };
     struct Entry {
@@ -47,7 +37,7 @@ private:
     Sized& make(Entry& entry, const Image& image, int width, int height);
     void evictOldest();
 
-    SDL_Renderer& _renderer;
+    Painter& _painter;
     std::unordered_map<const Image*, Entry> _entries;
     std::uint64_t _frame = 0;
 };

@@ -1,8 +1,4 @@
-#include "engine/display/TextureCache.h"
-
-#include "engine/core/Failure.h"
-
-#include <SDL.h>
+#include "engine/display/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +15,8 @@ int toSide(double pixels) {
 
 } // namespace
 
-Texture TextureCache::get(const std::shared_ptr<const Image>& image, double width, double height, double outputScale) {
+std::shared_ptr<const Texture> TextureCache::get(const std::shared_ptr<const Image>& image, double width, double height,
+                                                 double outputScale) {
     Entry& entry = _entries[image.get()];
     if (entry.image.expired()) entry = {image};
 
@@ -46,7 +43,7 @@ void TextureCache::endFrame(double outputScale) {
         entry.stretchedBefore.swap(entry.stretched);
         entry.stretched.clear();
         for (const Sized& sized : entry.sizes) {
-            if (sized.lastUsed != _frame) spare += sized.texture.width * sized.texture.height;
+            if (sized.lastUsed != _frame) spare += sized.texture->width * sized.texture->height;
         }
     }
     if (spare > BUDGET * outputScale * outputScale) evictOldest();
@@ -55,21 +52,19 @@ void TextureCache::endFrame(double outputScale) {
 
 TextureCache::Sized* TextureCache::find(Entry& entry, int width, int height) const {
     const auto found = std::ranges::find_if(entry.sizes, [&](const Sized& sized) {
-        return sized.texture.width == width && sized.texture.height == height;
+        return sized.texture->width == width && sized.texture->height == height;
     });
     return found == entry.sizes.end() ? nullptr : &*found;
 }
 
 TextureCache::Sized& TextureCache::make(Entry& entry, const Image& image, int width, int height) {
-    const Pixels pixels = image.rasterize(width, height);
-    SDL_Texture* made =
-        SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!made) fail("a texture cannot be made: {}", SDL_GetError());
-    SDL_UpdateTexture(made, nullptr, pixels.data.data(), width * 4);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-
+    Pixels pixels = image.rasterize(width, height);
     const bool opaque = std::ranges::all_of(pixels.data, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-    return entry.sizes.emplace_back(Sized{{{made, SDL_DestroyTexture}, width, height, opaque}});
+    const std::shared_ptr<Texture> texture = _painter.upload(std::move(pixels));
+    texture->width = width;
+    texture->height = height;
+    texture->opaque = opaque;
+    return entry.sizes.emplace_back(Sized{texture});
 }
 
 void TextureCache::evictOldest() {

@@ -45,22 +45,33 @@ std::uint32_t pack(Sample sample) {
     return byte(sample[3] + 0.5F) << 24 | byte(colour[2]) << 16 | byte(colour[1]) << 8 | byte(colour[0]);
 }
 
-// Gives clear pixels the colour of a drawn neighbour. Otherwise a picture that is scaled or turned on the screen would
-// get a dark fringe.
-void bleed(Pixels& pixels) {
-    std::uint32_t* data = pixels.data.data();
-    const auto count = static_cast<std::ptrdiff_t>(pixels.data.size());
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        if (data[i] >> 24 != 0) continue;
-        for (const std::ptrdiff_t neighbour : {i - 1, i + 1, i - pixels.width, i + pixels.width}) {
-            if (neighbour >= 0 && neighbour < count && data[neighbour] >> 24 != 0) data[i] = data[neighbour] & 0xFFFFFF;
-        }
-    }
+// The mean of four pixels. Most of a picture is evenly opaque or clear, and there whole numbers do.
+std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    if (((a ^ b) | (a ^ c) | (a ^ d)) >> 24 != 0) return pack((unpack(a) + unpack(b) + unpack(c) + unpack(d)) / 4);
+    constexpr std::uint32_t EVERY_OTHER = 0x00FF00FF;
+    const auto channels = [&](int shift) {
+        const auto of = [shift](std::uint32_t pixel) { return pixel >> shift & EVERY_OTHER; };
+        return ((of(a) + of(b) + of(c) + of(d) + 0x00020002) >> 2 & EVERY_OTHER) << shift;
+    };
+    return channels(0) | channels(8);
 }
 
-} // namespace
+// What a window of the stage's own size asks of nearly every picture. An odd last row or column counts twice.
+Pixels halve(const Pixels& source, int width, int height) {
+    Pixels result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    std::uint32_t* out = result.data.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* upper = source.data.data() + static_cast<std::size_t>(2 * y) * source.width;
+        const std::uint32_t* lower = 2 * y + 1 < source.height ? upper + source.width : upper;
+        for (int left = 0; left < source.width; left += 2) {
+            const int right = std::min(left + 1, source.width - 1);
+            *out++ = mean(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return result;
+}
 
-Pixels resample(const Pixels& source, int width, int height) {
+Pixels stretch(const Pixels& source, int width, int height) {
     const std::vector<Taps> columns = tapsFor(source.width, width);
     Pixels result{width, height};
     result.data.reserve(static_cast<std::size_t>(width) * height);
@@ -81,6 +92,28 @@ Pixels resample(const Pixels& source, int width, int height) {
             result.data.push_back(pack(sum));
         }
     }
+    return result;
+}
+
+// Gives clear pixels the colour of a drawn neighbour. Otherwise a picture that is scaled or turned on the screen would
+// get a dark fringe.
+void bleed(Pixels& pixels) {
+    std::uint32_t* data = pixels.data.data();
+    const auto count = static_cast<std::ptrdiff_t>(pixels.data.size());
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        if (data[i] >> 24 != 0) continue;
+        for (const std::ptrdiff_t neighbour : {i - 1, i + 1, i - pixels.width, i + pixels.width}) {
+            if (neighbour >= 0 && neighbour < count && data[neighbour] >> 24 != 0) data[i] = data[neighbour] & 0xFFFFFF;
+        }
+    }
+}
+
+} // namespace
+
+Pixels resample(const Pixels& source, int width, int height) {
+    const bool halves = width == (source.width + 1) / 2 && height == (source.height + 1) / 2;
+    const bool same = width == source.width && height == source.height;
+    Pixels result = same ? source : halves ? halve(source, width, height) : stretch(source, width, height);
     bleed(result);
     return result;
 }
