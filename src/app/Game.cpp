@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "engine/package/Package.h"
-#include "engine/storage/Files.h"
 #include "game/model/util/ProfileImageFetcher.h"
 #include "game/shell/Client.h"
 
@@ -47,9 +46,7 @@ Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions se
       loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
       mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
-
-    const std::filesystem::path package = shareFolder() / "builtin.pkg";
-    openPackage(require(readFile(package), package.string()), *ApplicationDomain::get());
+    openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }
 
 Game::~Game() {

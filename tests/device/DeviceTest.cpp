@@ -30,7 +30,7 @@ class DeviceTest : public testing::Test {
 protected:
     DeviceTest() {
         const fs::path share = fs::read_symlink("/proc/self/exe").parent_path() / "../share/vevizir";
-        openPackage(readFile(share / "builtin.pkg").value(), *ApplicationDomain::get());
+        openInstalledPackage(share / "builtin.pkg", *ApplicationDomain::get());
         loop.onFailure = [](const std::string& message) { ADD_FAILURE() << message; };
         writeFile(settings.friendsFile, FRIENDS, Durability::lazy);
         launch();

@@ -2,6 +2,7 @@
 
 #include "engine/display/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     static std::shared_ptr<const Image> fromEncoded(std::string bytes, const Rect& area);
     // The same at its natural size (a PNG of 192 dpi has two pixels a stage pixel). Fails when it cannot be decoded.
     static std::shared_ptr<const Image> fromFile(std::string bytes);
+    // One that is read each time it is needed, and shows nothing if that fails.
+    using Source = std::function<std::string()>;
+    static std::shared_ptr<const Image> fromSource(Source source, const Rect& area);
 
     virtual ~Image() = default;
 
@@ -44,7 +48,7 @@ private:
 };
 
 // Averages when it shrinks and interpolates when it grows.
-Pixels resample(const Pixels& source, int width, int height);
+Pixels resample(Pixels source, int width, int height);
 
 // Fails when the file cannot be written.
 void savePng(const Pixels& pixels, const std::string& path);

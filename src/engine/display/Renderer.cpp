@@ -52,9 +52,12 @@ bool Renderer::present(const DrawList& list) {
     const Matrix toOutput = stageToOutput();
     std::vector<Quad> quads;
     quads.reserve(list.size());
-    for (const DrawItem& item : list) {
-        if (std::optional<Quad> quad = resolve(item, toOutput)) quads.push_back(std::move(*quad));
+    // From the front, so that what a full-screen picture hides is not even decoded.
+    const Rect stage = snapped(toOutput.map(Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}));
+    for (auto item = list.rbegin(); item != list.rend() && (quads.empty() || !quads.back().hides(stage)); ++item) {
+        if (std::optional<Quad> quad = resolve(*item, toOutput)) quads.push_back(std::move(*quad));
     }
+    std::ranges::reverse(quads);
     _textures.endFrame(toOutput.a);
 
     const Rect changed = std::exchange(_lost, false) ? _size : difference(_quads, quads);
@@ -95,10 +98,8 @@ std::optional<Quad> Renderer::resolve(const DrawItem& item, const Matrix& toOutp
 }
 
 void Renderer::paint(const Rect& region) {
-    const auto hidesRegion = [&](const Quad& quad) {
-        return quad.solid() && quad.footprint().intersected(region) == region;
-    };
-    const auto cover = std::find_if(_quads.rbegin(), _quads.rend(), hidesRegion);
+    const auto cover =
+        std::find_if(_quads.rbegin(), _quads.rend(), [&](const Quad& quad) { return quad.hides(region); });
     if (cover == _quads.rend()) _painter->draw({.place = region, .clip = region}, region);
 
     for (auto quad = cover == _quads.rend() ? _quads.begin() : std::prev(cover.base()); quad != _quads.end(); ++quad) {

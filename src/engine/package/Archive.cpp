@@ -17,12 +17,17 @@ Archive::Archive(std::string_view bytes) : _zip(nullptr, zip_discard) {
     }
 }
 
+Archive::Archive(const std::filesystem::path& file)
+    : _zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard), _onDisk(true) {
+    if (!_zip) fail("{} cannot be opened", file.string());
+}
+
 std::string Archive::read(const std::string& name, std::size_t maxBytes) {
     zip_stat_t status;
     if (zip_stat(_zip.get(), name.c_str(), 0, &status) != 0) fail("the package lacks the file \"{}\"", name);
     if (status.size > maxBytes || status.size > MAX_PACKAGE_BYTES - _bytesRead)
         fail("the package's file \"{}\" is too large", name);
-    _bytesRead += status.size;
+    if (!_onDisk) _bytesRead += status.size;
 
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), status.index, 0),
                                                                  zip_fclose);

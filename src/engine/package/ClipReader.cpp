@@ -169,7 +169,10 @@ PictureDefinition ClipReader::readPicture(const Json& part) {
     if (area.empty()) fail("the package's picture \"{}\" has no size", file);
     for (auto [known, end] = _imagesByFile.equal_range(file); known != end; ++known)
         if (known->second->area() == area) return {known->second};
-    return {_imagesByFile.emplace(file, Image::fromEncoded(_archive.read(file, MAX_PICTURE_BYTES), area))->second};
+
+    const auto read = [archive = _archive.shared_from_this(), file] { return archive->read(file, MAX_PICTURE_BYTES); };
+    const auto image = _archive.onDisk() ? Image::fromSource(read, area) : Image::fromEncoded(read(), area);
+    return {_imagesByFile.emplace(file, image)->second};
 }
 
 } // namespace vevizir::inline engine

@@ -87,10 +87,7 @@ std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
     return fonts;
 }
 
-} // namespace
-
-void openPackage(std::string_view bytes, ClassDomain& domain) {
-    Archive archive(bytes);
+void open(Archive& archive, ClassDomain& domain) {
     const Json manifest = Json::parse(archive.read("manifest.json", MAX_MANIFEST_BYTES));
     if (manifest["format"].number() != FORMAT) fail("the package has an unknown format");
     auto clips = readClips(manifest, archive, domain);
@@ -100,6 +97,16 @@ void openPackage(std::string_view bytes, ClassDomain& domain) {
     for (auto& font : fonts) domain.addFont(font.family, font.bold, std::move(font.bytes));
     for (auto& [name, clip] : clips) domain.addClip(name, std::move(clip));
     for (const auto& sound : sounds) domain.addSound(sound->name(), sound);
+}
+
+} // namespace
+
+void openPackage(std::string_view bytes, ClassDomain& domain) {
+    open(*std::make_shared<Archive>(bytes), domain);
+}
+
+void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
+    open(*std::make_shared<Archive>(file), domain);
 }
 
 } // namespace vevizir::inline engine

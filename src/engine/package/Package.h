@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <filesystem>
 #include <string_view>
 
 namespace vevizir::inline engine {
@@ -13,5 +13,8 @@ inline constexpr std::size_t MAX_PACKAGE_BYTES = 256 * 1024 * 1024;
 // encoded until they are first used. Throws a Failure, and leaves the domain as it was, when the package is damaged,
 // oversized or hostile.
 void openPackage(std::string_view bytes, ClassDomain& domain);
+
+// The same for a package that came with the game. Its pictures stay on the disk until they are first shown.
+void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain);
 
 } // namespace vevizir::inline engine

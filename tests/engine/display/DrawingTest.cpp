@@ -6,9 +6,6 @@
 #include "engine/package/Package.h"
 #include "support/EngineTest.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace vevizir {
 namespace {
 
@@ -20,8 +17,7 @@ class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
         const auto program = std::filesystem::read_symlink("/proc/self/exe");
-        std::ifstream package(program.parent_path() / "../share/vevizir/builtin.pkg", std::ios::binary);
-        openPackage(std::string(std::istreambuf_iterator<char>(package), {}), *ApplicationDomain::get());
+        openInstalledPackage(program.parent_path() / "../share/vevizir/builtin.pkg", *ApplicationDomain::get());
     }
 
     Pixels draw(Renderer& renderer) {
@@ -66,6 +62,33 @@ TEST_F(DrawingTest, DrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
     }
     Renderer fresh(Stage::WIDTH, Stage::HEIGHT);
     EXPECT_TRUE(draw(renderer).data == draw(fresh).data);
+}
+
+TEST_F(DrawingTest, TurnsFlipsFadesAndAddsLight) {
+    // Red on the left, blue on the right.
+    struct Flag final : Image {
+        Flag() : Image({-20, -10, 40, 20}) {}
+        Pixels rasterize(int width, int height) const override {
+            return resample({4, 1, {0xFFC80000, 0xFFC80000, 0xFF0000C8, 0xFF0000C8}}, width, height);
+        }
+    };
+    root.add<Shape>(Rect{0, 0, 200, 200}, Colour::rgb(0x646464));
+    const auto flag = root.add<Bitmap>(std::make_shared<Flag>());
+    flag->moveTo(100, 100);
+    Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
+    const auto colourAt = [&](int x, int y) { return draw(renderer).data[y * Stage::WIDTH + x] & 0xFFFFFF; };
+
+    flag->rotation = 90;
+    EXPECT_EQ(colourAt(100, 85), 0xC80000U);
+    EXPECT_EQ(colourAt(85, 100), 0x646464U);
+    flag->rotation = 0;
+    flag->scaleX = -2;
+    EXPECT_EQ(colourAt(65, 100), 0x0000C8U);
+    flag->alpha = 0.5;
+    EXPECT_EQ(colourAt(135, 100) & 0xFCFCFC, 0x943030U);
+    flag->alpha = 1;
+    flag->blend = Blend::add;
+    EXPECT_EQ(colourAt(135, 100), 0xFF6464U);
 }
 
 TEST_F(DrawingTest, TextStaysInsideItsFieldByWrappingShrinkingAndCutting) {

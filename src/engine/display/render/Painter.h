@@ -23,6 +23,7 @@ struct Quad {
     Rect footprint() const;
     // Whether nothing beneath shows through it.
     bool solid() const;
+    bool hides(const Rect& region) const { return solid() && footprint().intersected(region) == region; }
 
     std::shared_ptr<const Texture> texture; // without one, an upright filled rectangle
     Rect place;                             // before it is turned about its centre

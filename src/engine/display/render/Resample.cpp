@@ -110,10 +110,10 @@ void bleed(Pixels& pixels) {
 
 } // namespace
 
-Pixels resample(const Pixels& source, int width, int height) {
+Pixels resample(Pixels source, int width, int height) {
     const bool halves = width == (source.width + 1) / 2 && height == (source.height + 1) / 2;
     const bool same = width == source.width && height == source.height;
-    Pixels result = same ? source : halves ? halve(source, width, height) : stretch(source, width, height);
+    Pixels result = same ? std::move(source) : halves ? halve(source, width, height) : stretch(source, width, height);
     bleed(result);
     return result;
 }

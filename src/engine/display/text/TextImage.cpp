@@ -97,7 +97,7 @@ public:
         const double letterSize = _style.size * scale;
         const int oversampling = letterSize < 20 ? 3 : letterSize < 40 ? 2 : 1;
         Pixels pixels = paintLetters(scale * oversampling);
-        if (pixels.width != width || pixels.height != height) pixels = resample(pixels, width, height);
+        if (pixels.width != width || pixels.height != height) pixels = resample(std::move(pixels), width, height);
         if (_style.shadow) addShadow(pixels, *_style.shadow, scale);
         return pixels;
     }
