@@ -8,6 +8,7 @@
 #include "game/shell/view/DestinationLoaderManager.h"
 #include "game/shell/view/FooterView.h"
 #include "game/shell/view/Tutorial.h"
+#include "game/shop/ShoppingModule.h"
 
 namespace vevizir::shell {
 
@@ -59,7 +60,8 @@ void ClientMediator::placeModules() {
         view->footerView->addFriendsLeaderboardToStage(e[key::module], user->firstTimer);
     });
     contextBus.on(ClientEvent::SHOPPING_MODULE_LOADED, [this](const Event& e) {
-        if (e.get(key::shoppingType) == ShoppingType::GAME) view->footerView->addGameshopToStage(e[key::module]);
+        const auto module = std::dynamic_pointer_cast<shop::ShoppingModule>(e[key::module]);
+        if (module && module->shoppingType == ShoppingType::GAME) view->footerView->addGameshopToStage(module);
     });
 }
 
@@ -138,6 +140,7 @@ void ClientMediator::closeDestination() {
     if (mainView.numChildren() > LOBBY) mainView.childAt(LOBBY).visible = true;
     if (const auto package = std::exchange(slotModule->moduleInfo, nullptr)) package->unload();
     view->showFriendsLeaderboardHolder();
+    view->tutorialHolder->hideTutorial(); // a balloon would point at a button that is gone
     moduleBus.send(trackingEvent(TrackingService::ACTION_CLOSE_DESTINATION));
 }
 

@@ -109,6 +109,14 @@ TEST_F(ShellViews, BalloonsLetTapsThroughAndTheLatestTimerHidesThem) {
     EXPECT_FALSE(sees("Tutorial"));
 }
 
+TEST_F(ShellViews, TheHintToSpinDoesNotFollowThePlayerIntoTheLobby) {
+    enterLobby();
+    openDestination();
+    ASSERT_TRUE(sees("Tutorial"));
+    leaveDestination();
+    EXPECT_FALSE(sees("Tutorial"));
+}
+
 TEST_F(ShellViews, ANewNoticeIsNotHiddenByTheEndOfTheLast) {
     const auto notifier = place<ProcessNotifier>();
     bool closed = false;

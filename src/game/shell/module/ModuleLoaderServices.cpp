@@ -25,7 +25,7 @@ void RecentWinnerModuleLoaderService::loadModule() {}
 void ShoppingModuleLoaderService::loadModule(ShoppingType shoppingType) {
     const auto module = std::make_shared<shop::ShoppingModule>();
     module->shoppingType = shoppingType;
-    contextBus.send(ClientEvent::SHOPPING_MODULE_LOADED, {key::module = module, key::shoppingType = shoppingType});
+    contextBus.send(ClientEvent::SHOPPING_MODULE_LOADED, {key::module = module});
     supplyGameInventory();
 }
 
