@@ -100,6 +100,35 @@ TEST_F(Sale, WithoutARecordOrAPictureItGivesWayAtOnce) {
     }
 }
 
+TEST_F(Sale, OneThatNeedsADestinationsPictureGivesWayInTheLobby) {
+    user().levelUpCurrencySale = saleWith("sale_level_up.png", "coinspromo");
+    showSale({key::isLevelUpSale = true});
+    EXPECT_THAT(popUps(), IsEmpty());
+    expectSentInOrder({ClientEvent::HIDE_CURRENCY_SALE_POPUP});
+}
+
+TEST_F(Sale, ASpinnerStandsInForASlowPicture) {
+    game().http.latency = 2s;
+    showSale();
+    EXPECT_TRUE(sees("CurrencySalePopUpView/SpinLoader"));
+    EXPECT_FALSE(sees(BUY));
+
+    wait(2s);
+    EXPECT_FALSE(sees("CurrencySalePopUpView/SpinLoader"));
+    EXPECT_TRUE(canTap(BUY));
+}
+
+TEST_F(Sale, ADamagedCachedPictureIsFetchedAnewAndReplaced) {
+    game().storage.cache.save("sale_art_1.png", "cut off");
+    user().currencySale = saleWith("sale_art_1.png");
+    for (int showing = 0; showing < 2; ++showing) {
+        showSale();
+        EXPECT_TRUE(canTap(BUY));
+        tap(CLOSE);
+    }
+    EXPECT_THAT(called(), Contains(HasSubstr("sale_art_1.png")).Times(1));
+}
+
 TEST_F(Sale, APictureThatFailsToLoadLeavesOnlyTheWayOut) {
     user().currencySale = saleWith("sale_art_9.png");
     showSale();

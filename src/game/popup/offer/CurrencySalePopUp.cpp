@@ -2,10 +2,13 @@
 
 #include "engine/core/Text.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/event/Events.h"
 #include "game/kit/FilterApplicator.h"
+#include "game/kit/Loaders.h"
 #include "game/model/destination/DestinationModel.h"
 #include "game/model/user/UserModel.h"
 #include "game/service/asset/CachedPicture.h"
@@ -37,7 +40,8 @@ constexpr SaleLayout LAYOUTS[] = {
 constexpr double ENLARGED_SCALE = 1.3;
 constexpr Point ENLARGED_ORIGIN{-144, -66};
 
-constexpr Millis CLOSE_DELAY = 2s; // after a purchase
+constexpr Millis CLOSE_DELAY = 2s;     // after a purchase
+constexpr Millis SPINNER_DELAY = 0.3s; // a picture that comes sooner needs none
 
 // "2.png" of "sale_art_2.png".
 std::string textAfterArtMark(std::string_view address) {
@@ -107,18 +111,28 @@ void CurrencySalePopUpView::loadArt(const std::string& address) {
     MovieClip& placeholder = currencySalePopUpDisplay->salePlaceholderMc;
     CachedPicture& art = *placeholder.add<CachedPicture>();
     art.loader().box = placeholder.localBounds();
-    art.load(address);
     listen(art, PictureEvent::LOADED, [this] { showOffer(); });
     listen(art, PictureEvent::FAILED, [this] { showFailure(); });
+    showSpinner();
+    art.load(address);
+}
+
+void CurrencySalePopUpView::showSpinner() {
+    _spinner = add<SpinLoader>();
+    _spinner->moveTo(Stage::WIDTH / 2, Stage::HEIGHT / 2);
+    _spinner->alpha = 0;
+    tween(*this, *_spinner, 0.25s).alpha(1).delay(SPINNER_DELAY);
 }
 
 void CurrencySalePopUpView::showOffer() {
+    _spinner->removeFromParent();
     CurrencySalePopUpDisplay& clip = *currencySalePopUpDisplay;
     clip.buyBtn.visible = clip.closeBtn.visible = true;
     FilterApplicator::applyTextFilter(clip.descriptionTxt);
 }
 
 void CurrencySalePopUpView::showFailure() {
+    _spinner->removeFromParent();
     CurrencySalePopUpDisplay& clip = *currencySalePopUpDisplay;
     clip.unavailableMc.visible = clip.closeBtn.visible = true;
     clip.closeBtn.moveTo(clip.unavailableMc.x, clip.unavailableMc.y);

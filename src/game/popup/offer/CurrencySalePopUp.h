@@ -36,7 +36,7 @@ public:
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");
 };
 
-// Offers one discounted package. The panel is a picture from the server, so nothing shows until that has arrived.
+// Offers one discounted package. The panel is a picture from the server, so a spinner shows until that has arrived.
 class CurrencySalePopUpView final : public PopUpView {
 public:
     CurrencySalePopUpView();
@@ -53,11 +53,13 @@ public:
 private:
     void applyLayout(std::string_view variant);
     void loadArt(const std::string& address);
+    void showSpinner();
     void showOffer();
     void showFailure();
     void buy();
 
     std::shared_ptr<const CurrencySaleVO> _sale;
+    std::shared_ptr<DisplayObject> _spinner;
 };
 
 // Chooses the sale, and takes its purchase to the store.
