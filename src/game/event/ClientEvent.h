@@ -105,7 +105,7 @@ struct ClientEvent : EventClass<"ClientEvent"> {
     static constexpr Type CHECK_NEW_PROMOTION{"check_new_promotion"};             // context
     static constexpr Type SHOW_NEW_PROMOTION_POP_UP{"show_new_promotion_pop_up"}; // context: promo
     static constexpr Type HIDE_NEW_PROMOTION_POP_UP{"hide_new_promotion_pop_up"}; // context: panelOwner
-    /// context: message, isInvalidPromo, showNextPopUp
+    /// context: message, isInvalidPromo
     static constexpr Type SHOW_GENERIC_MESSAGE_POPUP{"show_generic_message_popup"};
     static constexpr Type HIDE_GENERIC_MESSAGE_POPUP{"hide_generic_message_popup"}; // context: panelOwner
     static constexpr Type CHECK_NEW_GIFT{"check_new_gift"};                         // context

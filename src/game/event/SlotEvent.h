@@ -68,7 +68,7 @@ struct SlotEvent : EventClass<"SlotEvent"> {
     static constexpr Type HIDE_BIG_WIN_POP_UP{"slot_hide_big_Win_pop_up"};           // context: panelOwner, isSpinClick
     static constexpr Type SHOW_MEGA_WIN_POP_UP{"slot_show_mega_win_pop_up"};         // context
     static constexpr Type HIDE_MEGA_WIN_POP_UP{"slot_hide_mega_win_pop_up"};         // context: panelOwner
-    static constexpr Type SHOW_BOOSTER_WIN_POP_UP{"slot_show_booster_win_pop_up"};   // context: boosterType, multiLayer
+    static constexpr Type SHOW_BOOSTER_WIN_POP_UP{"slot_show_booster_win_pop_up"};   // context
     static constexpr Type HIDE_BOOSTER_WIN_POP_UP{"slot_hide_booster_win_pop_up"};   // context: panelOwner, isSpinClick
     static constexpr Type SHOW_PAYLINE_ANIMATIONS{"slot_show_payline_animations"};   // context
     static constexpr Type START_PAYLINE_ANIMATIONS{"slot_start_payline_animations"}; // context

@@ -101,6 +101,25 @@ TEST_F(Shortage, DecliningLeadsToTheOfferBarOnlyWhenOneIsDue) {
     EXPECT_THAT(popUps(), IsEmpty());
 }
 
+TEST_F(Shortage, TheLastCoinsLeadToTheOfferBarOrTheShopAndBackToTheReels) {
+    openDestination();
+    user().coins = model<SlotModel>().totalBet();
+    server().changePlayer({.coins = user().coins});
+    server().forceNextSpin(server::Outcome::NoWin);
+    tap("spinBtn");
+    ASSERT_TRUE(waitFor([&] { return canTap("RunOutOfCoinsPopUpView/noThanksButton"); }));
+    tap("noThanksButton");
+    wait(1s);
+    tap("InAppOfferPopUpView/closeBtn");
+
+    tap("spinBtn");
+    wait(1s);
+    tap("RunOutOfCoinsPopUpView/buyCoinsButton");
+    EXPECT_THAT(popUps(), ElementsAre("BuyCurrencyPopUp"));
+    closePopUps();
+    EXPECT_TRUE(canTap("spinBtn"));
+}
+
 TEST_F(Shortage, ASouvenirHasAPictureOfItsOwnAndSitsLowerInADestination) {
     pretendOpenDestination(true);
     sendOnModule({ClientEvent::INSUFFICIENT_TOKENS, {key::collectionPurchase = true}});

@@ -93,6 +93,19 @@ protected:
         }
         waitFor([&] { return popUps() != std::vector{popUp}; }, 5s);
     }
+
+    // Leaves each pop-up of the chain in turn, and gives their names.
+    std::vector<std::string> goThroughChain() {
+        until(ClientEvent::CHECK_FIRST_TIMER);
+        std::vector<std::string> shown;
+        for (wait(2s); !popUps().empty() && shown.size() < 10; wait(2s)) {
+            EXPECT_EQ(popUps().size(), 1u);
+            shown.push_back(popUps().back());
+            leaveTopPopUp();
+        }
+        expectSentInOrder({ClientEvent::ALL_STARTUP_POP_UPS_CHECKED});
+        return shown;
+    }
 };
 
 class StartUpOrder : public StartUpChain, public testing::WithParamInterface<Greeting> {};
@@ -101,20 +114,24 @@ TEST_P(StartUpOrder, ShowsOnePopUpAtATimeAndEnds) {
     logInQuietly();
     releaseDestination();
     GetParam().prepare(user());
-    until(ClientEvent::CHECK_FIRST_TIMER);
-
-    std::vector<std::string> shown;
-    for (wait(2s); !popUps().empty() && shown.size() < 10; wait(2s)) {
-        ASSERT_EQ(popUps().size(), 1u);
-        shown.push_back(popUps().back());
-        leaveTopPopUp();
-    }
-    EXPECT_EQ(shown, GetParam().popUps);
-    expectSentInOrder({ClientEvent::ALL_STARTUP_POP_UPS_CHECKED});
+    EXPECT_EQ(goThroughChain(), GetParam().popUps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, StartUpOrder, testing::ValuesIn(GREETINGS),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUpChain, TheServersPlayerDataAloneSetItGoing) {
+    logIn(Login::facebook);
+    EXPECT_THAT(goThroughChain(), ElementsAre("WelcomePopUpView"));
+
+    server().changePlayer({.tokens = 0, .level = 2, .firstTimer = false});
+    server().offerPromotion({.title = "Summer", .coins = 100});
+    server().sendGift(server::GiftKind::Coins);
+    quit(24h);
+    launch();
+    EXPECT_THAT(goThroughChain(), ElementsAre("DailyBonusPopUpView", "NewPromotionPopUpView", "CollectGiftsPopUpView",
+                                              "RunOutOfTokensPopUpView"));
+}
 
 TEST_F(StartUpChain, ThePromotionIsCheckedOnceARun) {
     logInQuietly();

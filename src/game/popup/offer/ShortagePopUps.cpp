@@ -35,7 +35,8 @@ void ShortagePopUpView::onCreationComplete() {
 }
 
 void ShortagePopUpView::close(bool declined) {
-    Event hide = hideEvent(shortage.hideType, {key::isCloseOnly = declined});
+    Event hide = hideEvent(shortage.hideType);
+    if (declined || shortage.currency == Shortage::Currency::coins) hide = hide.with({key::isCloseOnly = declined});
     // The token check runs next, and one empty purse at a time is enough bad news.
     if (&shortage == &OUT_OF_COINS) hide = hide.with({key::showOutOfTokensPopUp = false});
     raise(hide);

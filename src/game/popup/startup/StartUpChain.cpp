@@ -47,7 +47,7 @@ void CheckNewPromotionCommand::execute(const Event&) {
 }
 
 void CheckNewPromotionCommand::showMessage(const char* message) const {
-    contextBus.send(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP, {key::message = message});
+    contextBus.send(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP, {key::message = message, key::isInvalidPromo = true});
 }
 
 void CheckNewGiftCommand::execute(const Event&) {
