@@ -108,14 +108,22 @@ private:
             _player.server().changePlayer({.oneSpinBeforeLevelUp = true});
             win(Outcome::NoWin, 4s);
         });
-        scene("free_spins", [&] {
-            win(Outcome::Scatter, 6s);
-            for (int spin = 0; spin < 40; ++spin) {
-                _player.wait(3s);
-                _player.closePopUps();
-            }
-        });
-        scene("bonus_game", [&] { win(Outcome::Bonus, 10s); });
+        scene("bonus_game", [&] { playBonusGame(); });
+        scene("free_spins", [&] { win(Outcome::Scatter, 10s); });
+    }
+
+    void playBonusGame() {
+        win(Outcome::Bonus, 12s);
+        _player.tap("BonusGame/playBtn");
+        for (int pick = 0; !_player.canTap("backToGameBtn"); ++pick) {
+            if (pick == 100) fail("the bonus game does not end");
+            const std::string symbol = fmt::format("BonusGame/symbol{}", pick % 4 + 1);
+            if (_player.canTap(symbol)) _player.tap(symbol);
+            watch(1s);
+        }
+        watch(3s);
+        _player.tap("backToGameBtn");
+        watch(1s);
     }
 
     void open(std::string_view button) {

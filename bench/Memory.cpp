@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <fstream>
+#include <malloc.h>
 
 namespace vevizir::bench {
 namespace {
@@ -16,6 +17,12 @@ double megabytes(std::string_view figure) {
         if (double kilobytes; word == figure && status >> kilobytes) return kilobytes / 1024;
     }
     fail("the system does not tell {}", figure);
+}
+
+// Without what the allocator merely holds on to, in which a leak could hide.
+double megabytesInUse() {
+    malloc_trim(0);
+    return megabytes("VmRSS:");
 }
 
 void visit(WatchedPlayer& player, int destination, server::Outcome outcome) {
@@ -44,9 +51,9 @@ void measureMemory() {
     double settled = 0;
     for (int count = DESTINATIONS + 1; count <= VISITS; ++count) {
         visit(player, count % DESTINATIONS, count % 2 ? server::Outcome::NoWin : server::Outcome::SmallWin);
-        if (count == SETTLED_AFTER) settled = megabytes("VmRSS:");
+        if (count == SETTLED_AFTER) settled = megabytesInUse();
     }
-    report("rss_growth_mb", megabytes("VmRSS:") - settled);
+    report("rss_growth_mb", megabytesInUse() - settled);
 }
 
 } // namespace vevizir::bench

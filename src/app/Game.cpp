@@ -4,6 +4,7 @@
 #include "game/model/util/ProfileImageFetcher.h"
 #include "game/shell/Client.h"
 
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@ namespace {
 std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
     prepareDataFolder(options.dataFolder);
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
+    // With a heap of its own, each of the server's threads would hold on to the last package that it served.
+    mallopt(M_ARENA_MAX, 1);
     serverOptions.dataFolder = options.dataFolder;
     serverOptions.shareFolder = shareFolder();
     serverOptions.seed = options.seed;
