@@ -39,12 +39,13 @@ struct PointerEvent : EventClass<"PointerEvent"> {
 
 enum class KeyCode { other, enter, backspace, escape };
 
-// Raised on the text field that has the focus; KEY_DOWN also on the stage.
+// Raised on the text field that has the focus; KEY_DOWN also on the stage, and KEY_UP only there.
 struct InputEvent : EventClass<"InputEvent"> {
     static constexpr Type FOCUS_IN{"input_focus_in"};
     static constexpr Type FOCUS_OUT{"input_focus_out"};
     static constexpr Type CHANGE{"input_change"};
     static constexpr Type KEY_DOWN{"input_key_down"};
+    static constexpr Type KEY_UP{"input_key_up"};
 
     static constexpr Key<KeyCode> keyCode{"keyCode"};
 };

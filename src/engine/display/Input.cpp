@@ -88,6 +88,10 @@ void Input::key(KeyCode code) {
     });
 }
 
+void Input::releaseKey(KeyCode code) {
+    guarded([&] { _stage.raise(InputEvent::KEY_UP, {InputEvent::keyCode = code}); });
+}
+
 void Input::type(std::string_view text) {
     guarded([&] {
         if (const auto field = focus()) field->insert(text);

@@ -24,6 +24,7 @@ public:
     void leave();
     void wheel(double pixelsUp);
     void key(KeyCode code);
+    void releaseKey(KeyCode code);
     void type(std::string_view text);
 
     Point position() const { return _position; }

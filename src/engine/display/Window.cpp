@@ -114,6 +114,7 @@ bool Window::handle(const SDL_Event& event, Stage& stage) {
         break;
     case SDL_MOUSEWHEEL: input.wheel(event.wheel.preciseY * PIXELS_PER_WHEEL_NOTCH); break;
     case SDL_KEYDOWN: input.key(keyCodeOf(event.key.keysym.sym)); break;
+    case SDL_KEYUP: input.releaseKey(keyCodeOf(event.key.keysym.sym)); break;
     case SDL_TEXTINPUT: input.type(event.text.text); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer.invalidate();

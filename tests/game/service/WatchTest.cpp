@@ -14,6 +14,10 @@ TEST_F(Watch, TwoHoursAfterTheLastInputTheGameRestarts) {
     skip(119min);
     hover({1, 1});
     skip(119min);
+    game().stage.input.key(KeyCode::other);
+    skip(119min);
+    game().stage.input.releaseKey(KeyCode::other);
+    skip(119min);
     EXPECT_THAT(heard, IsEmpty());
     skip(1min + 1s);
     ASSERT_THAT(heard, SizeIs(1));

@@ -5,13 +5,17 @@
 
 namespace vevizir::inline service {
 
+namespace {
+
+constexpr EventType SIGNS_OF_LIFE[] = {PointerEvent::MOVE, PointerEvent::PRESS, PointerEvent::RELEASE,
+                                       InputEvent::KEY_DOWN, InputEvent::KEY_UP};
+
+} // namespace
+
 void ClientSessionService::initialize(Stage& stage) {
     if (_sessionExpired) return;
     restartTimer(stage);
-    for (const EventType& input : std::initializer_list<EventType>{PointerEvent::MOVE, PointerEvent::PRESS,
-                                                                   PointerEvent::RELEASE, InputEvent::KEY_DOWN}) {
-        listen(stage, input, [this, &stage] { restartTimer(stage); });
-    }
+    for (const EventType& input : SIGNS_OF_LIFE) listen(stage, input, [this, &stage] { restartTimer(stage); });
 }
 
 void ClientSessionService::restartTimer(Stage& stage) {
