@@ -120,7 +120,7 @@ Json LocalSocialNetwork::graphAnswer(const std::string& path, const std::string&
 }
 
 void LocalSocialNetwork::showRequestDialog(const std::string& message, const std::string& title,
-                                           const std::string& recipients) {
+                                           const std::string& recipients, const Json& purpose) {
     recordCall("social requestDialog {} \"{}\" \"{}\"", recipients, title, message);
     std::vector<std::string> ids = split(recipients, ",");
     std::erase(ids, "");
@@ -134,8 +134,9 @@ void LocalSocialNetwork::showRequestDialog(const std::string& message, const std
                         .note =
                             "This is a local simulation. These friends are made up, and no real person is written to.",
                         .okLabel = "Send"};
+    const SocialNotice notice{.data = Json::object(std::move(result)), .purpose = purpose};
     _prompter->ask(*this, isAuthenticated() ? script.requestDialog : Outcome::failed, prompt,
-                   [this, result](Outcome outcome) { finishDialog(outcome, {.data = Json::object(result)}); });
+                   [this, notice](Outcome outcome) { finishDialog(outcome, notice); });
 }
 
 void LocalSocialNetwork::showFeedDialog(const FeedPost& post) {
@@ -155,8 +156,7 @@ void LocalSocialNetwork::finishDialog(Outcome outcome, SocialNotice notice) {
     switch (outcome) {
     case Outcome::accepted: return notify(SocialNetworkEvent::DIALOG_FINISHED, notice);
     case Outcome::failed: return notify(SocialNetworkEvent::DIALOG_FAILED, failed(notice, "dialog refused"));
-    case Outcome::cancelled:
-        return notify(SocialNetworkEvent::DIALOG_CANCELLED, {.fromFeedDialog = notice.fromFeedDialog});
+    case Outcome::cancelled: notice.data = {}; return notify(SocialNetworkEvent::DIALOG_CANCELLED, notice);
     }
 }
 

@@ -29,6 +29,7 @@ struct SocialNotice {
     // "me/permissions":     {"data": [{"publish_actions": 0, ...}]}
     Json data;
     std::string graphPath; // of the request that is answered
+    Json purpose;          // what a request dialog was opened with
     bool fromFeedDialog = false;
     int errorCode = 0; // 0 for success
     std::string errorMessage;
@@ -61,9 +62,9 @@ public:
     // Answered with the graph path "me/friends".
     virtual void requestFriends(const std::string& fields) = 0;
 
-    // The recipients are ids joined by ",".
-    virtual void showRequestDialog(const std::string& message, const std::string& title,
-                                   const std::string& recipients) = 0;
+    // The recipients are ids joined by ",". The purpose is the caller's own, and comes back in the notice.
+    virtual void showRequestDialog(const std::string& message, const std::string& title, const std::string& recipients,
+                                   const Json& purpose = {}) = 0;
     virtual void showFeedDialog(const FeedPost& post) = 0;
 };
 
@@ -91,8 +92,8 @@ public:
     std::string accessToken() const override { return _token; }
     void graphRequest(const std::string& path, const std::string& method = "GET", const Json& parameters = {}) override;
     void requestFriends(const std::string& fields) override;
-    void showRequestDialog(const std::string& message, const std::string& title,
-                           const std::string& recipients) override;
+    void showRequestDialog(const std::string& message, const std::string& title, const std::string& recipients,
+                           const Json& purpose = {}) override;
     void showFeedDialog(const FeedPost& post) override;
 
     // As when the player logs out in the network's own app. The account stays, for the next login.

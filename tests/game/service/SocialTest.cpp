@@ -55,6 +55,22 @@ TEST_F(Social, ARequestDialogThatSendsNothingEndsTheWait) {
     }
 }
 
+TEST_F(Social, ARequestDialogThatOutlastsARestartIsAnnouncedOnce) {
+    enter();
+    script().requestDialog.reset();
+    social().inviteFriendsToJoinApp({"100003"}, "Title", "Message", "booster");
+    context().contextBus.send(ClientEvent::RESTART_APPLICATION, {key::facebook_login = true});
+    wait(10s);
+    overhear({SocialEvent::INVITATIONS_SENT, SocialEvent::FREE_GIFT_SENT});
+    tap("dialogOkBtn");
+    wait(1s);
+
+    ASSERT_THAT(heard, SizeIs(1));
+    EXPECT_EQ(heard[0][key::userIds], "100003");
+    EXPECT_EQ(heard[0][key::freeGiftType], "booster");
+    EXPECT_THAT(requestsTo("/friends/invite"), Contains(Field(&server::ReceivedRequest::refused, false)));
+}
+
 TEST_F(Social, PublishingIsGrantedOnlyWhenTheAnswerSaysSo) {
     enter();
     const EventType granted = SocialEvent::PUBLISH_TO_STREAM_PERMISSION_GRANTED;

@@ -2,12 +2,14 @@
 
 #include "device/SocialNetwork.h"
 #include "engine/framework/Actor.h"
+#include "game/model/game/GameModel.h"
 
 #include <deque>
 
 namespace vevizir::inline service {
 
-// Opens the social network's request dialogs, one at a time, and announces how each ends.
+// Opens the social network's request dialogs, one at a time, and announces how each ends. A dialog carries its
+// kind and gift type with it, so one that outlasts a restart is announced all the same.
 class RequestDialogs final : public Actor {
 public:
     enum class Kind { invitation, freeGift };
@@ -27,8 +29,9 @@ private:
     void showFirst();
     void onNotice(const Event& event);
     // Without a result the dialog was cancelled or has failed.
-    void finishFirst(const std::optional<Json>& result);
+    void finish(const Json& purpose, const std::optional<Json>& result);
 
+    Inject<GameModel> game{*this};
     std::deque<Request> _requests; // the first is open
 };
 
