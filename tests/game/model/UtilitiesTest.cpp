@@ -55,6 +55,7 @@ TEST(Addresses, OfPackagesAndPictures) {
     ProfileImageFetcher::baseUrl = "http://host/social";
     EXPECT_EQ(ProfileImageFetcher::GetImageUrl("17", "large"), "http://host/social/17/picture?type=large");
     EXPECT_EQ(ProfileImageFetcher::GetImageUrl(""), "http://host/social/null/picture");
+    EXPECT_EQ(ProfileImageFetcher::GetImageUrl("../spin?"), "http://host/social/..%2Fspin%3F/picture");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "game/event/PayloadTypes.h"
+#include "game/model/shopping/IShoppingItemVO.h"
 #include "game/model/util/NotANumber.h"
 
 #include <array>
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace vevizir::inline model {
-
-// A shop item's state as the server gives it; the game takes no decision on it.
-enum class InventoryItemStatus { NEW_ITEM, AVAILABLE, LOCKED, COMING_SOON, ACCEPTED };
 
 // Ignores letter case. "new", like any unknown text, gives no state.
 std::optional<InventoryItemStatus> inventoryItemStatusFromText(std::string_view text);
@@ -40,6 +38,7 @@ struct ItemVO {
     std::string giftName;    // the label in the collections screens
     std::string description; // the label in the booster bar
     std::optional<InventoryItemStatus> status;
+    static constexpr std::string_view stringStatus{}; // only a postcard has one
     std::string boosterType;
     double priceInTokens = NOT_A_NUMBER;
     double priceInCoins = NOT_A_NUMBER;
@@ -65,5 +64,7 @@ struct ItemVO {
 
     bool belongsToDestination(int destination) const { return destinationId != 0 && destinationId == destination; }
 };
+
+static_assert(IShoppingItemVO<ItemVO>);
 
 } // namespace vevizir::inline model

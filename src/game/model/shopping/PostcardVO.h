@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Text.h"
+#include "game/model/shopping/IShoppingItemVO.h"
 
 #include <memory>
 #include <string>
@@ -9,6 +10,11 @@ namespace vevizir::inline model {
 
 // A postcard of the catalogue. Unlike a souvenir it has no price and no inventory status.
 struct PostcardVO {
+    static constexpr std::string_view giftName{};
+    static constexpr std::optional<InventoryItemStatus> status{};
+    static constexpr double priceInTokens = -1;
+    static constexpr double priceInCoins = -1;
+
     int id = 0;
     std::string name;
     std::string description;
@@ -18,8 +24,12 @@ struct PostcardVO {
     std::string artLocation;
     std::string facebookShareArtLocation;
 
+    static double price() { return -1; }
+    static std::string getCurrencyType() { return {}; }
     bool belongsToDestination(int destination) const { return destinationId == destination; }
 };
+
+static_assert(IShoppingItemVO<PostcardVO>);
 
 // A postcard that a friend sent to the player.
 struct ReceivedPostcardVO {

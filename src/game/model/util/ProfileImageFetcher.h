@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/Url.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,10 @@ struct ProfileImageFetcher {
 
     // `size` is "large" or empty. Without an id the address is that of "null", who has a silhouette.
     static std::string GetImageUrl(std::string_view fbId, std::string_view size = {}) {
-        std::string url = baseUrl + "/" + std::string(fbId.empty() ? "null" : fbId) + "/picture";
-        if (!size.empty()) url.append("?type=").append(size);
-        return url;
+        // The id may be another player's, and must not be able to name anything but a picture.
+        std::string address = baseUrl + "/" + url::encode(fbId.empty() ? "null" : fbId) + "/picture";
+        if (!size.empty()) address.append("?type=").append(size);
+        return address;
     }
 };
 
