@@ -50,7 +50,8 @@ void RequestUserAuthDataCommand::execute(const Event& event) {
 }
 
 void RequestUserAuthDataCommand::logInAsGuest() {
-    const bool returning = game->isGuest && !game->guestAccessToken.empty();
+    // Also after a social login: a new guest's token would replace the only key to the earlier guest's coins.
+    const bool returning = !game->guestAccessToken.empty();
     game->isGuest = true;
     service->requestData(returning ? withToken(game->guestAuthDataUrl(), game->guestAccessToken)
                                    : game->createGuestDataUrl() + "?v=1");
