@@ -57,7 +57,7 @@ void HttpClient::send(const std::shared_ptr<HttpExchange>& exchange) {
     if (exchange->local) return;
 
     if (loop.journal.recording) loop.record(Journal::Kind::request, journalLine(request));
-    if (!url::isWeb(request.url)) exchange->answer = HttpAnswer::failed("not an http or https address");
+    if (!url::isWeb(request.url)) exchange->answer = HttpAnswer::refused("not an http or https address");
     else if (offline) exchange->answer = HttpAnswer::failed("offline");
     else if (intercept) exchange->answer = intercept(request);
     if (!lockstep) launch(*exchange);
@@ -127,7 +127,8 @@ void HttpClient::deliver(HttpExchange& exchange) {
     if (answer.failure) {
         const std::string reason = url::withoutSecrets(exchange.request.url) + ": " + *answer.failure;
         trace("request failed: {}", reason);
-        notify(exchange, exchange.callbacks.onFailure, reason);
+        const HttpCallbacks& callbacks = exchange.callbacks;
+        notify(exchange, answer.unsafe && callbacks.onRefusal ? callbacks.onRefusal : callbacks.onFailure, reason);
     } else {
         notify(exchange, exchange.callbacks.onComplete, answer.body);
     }

@@ -10,9 +10,11 @@ namespace vevizir::inline engine {
 // How a request ended: with a body, or with the reason why there is none.
 struct HttpAnswer {
     static HttpAnswer failed(std::string reason) { return {.failure = std::move(reason)}; }
+    static HttpAnswer refused(std::string reason) { return {.failure = std::move(reason), .unsafe = true}; }
 
     std::string body;
     std::optional<std::string> failure;
+    bool unsafe = false; // the failure is this side's own refusal to go on
 };
 
 class Wire;

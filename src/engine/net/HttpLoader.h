@@ -16,7 +16,7 @@ struct HttpRequest {
     Method method = Method::get;
 };
 
-// None of them runs inside the call that starts the request. Exactly one of the first two runs, unless the request is
+// None of them runs inside the call that starts the request. Exactly one tells how it ended, unless the request is
 // abandoned or its owner ends first. Any may be left empty.
 struct HttpCallbacks {
     std::function<void(const std::string& body)> onComplete;
@@ -25,6 +25,9 @@ struct HttpCallbacks {
     std::function<void(const std::string& reason)> onFailure;
     // `total` is 0 while it is unknown.
     std::function<void(std::size_t loaded, std::size_t total)> onProgress;
+    // When given, it runs in place of `onFailure` for a certificate that is not trusted, and for an address or a
+    // redirection that leaves the web.
+    std::function<void(const std::string& reason)> onRefusal;
 };
 
 struct HttpExchange;

@@ -115,6 +115,10 @@ bool isWeb(std::string_view address) {
     return name == "http" || name == "https";
 }
 
+bool isWellFormed(std::string_view address) {
+    return isWeb(address) && Parsed().follow(address);
+}
+
 bool isLoopback(std::string_view address) {
     Parsed parsed;
     if (!parsed.follow(address)) return false;

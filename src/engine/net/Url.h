@@ -32,6 +32,8 @@ std::string lastSegment(std::string_view address);
 std::string scheme(std::string_view address);
 // Whether the scheme is http or https.
 bool isWeb(std::string_view address);
+// Whether it is a web address whose host and port can be read.
+bool isWellFormed(std::string_view address);
 // Whether the host is this machine: "localhost", 127.x.x.x or ::1.
 bool isLoopback(std::string_view address);
 // Where a link on the page at `base` leads.

@@ -22,6 +22,10 @@ int onProgress(HttpExchange* exchange, curl_off_t expectedSize, curl_off_t, curl
     return 0;
 }
 
+bool isUnsafe(CURLcode result) {
+    return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_UNSUPPORTED_PROTOCOL;
+}
+
 } // namespace
 
 Wire::Wire(Millis silenceLimit) : _silenceSeconds(std::chrono::ceil<std::chrono::seconds>(silenceLimit).count()) {
@@ -99,6 +103,7 @@ void Wire::finish(CURL* transfer, CURLcode result) {
 
     // The library's fixed texts only: its detailed ones can quote the address.
     if (result == CURLE_WRITE_ERROR) exchange->answer = HttpAnswer::failed("the answer is too large");
+    else if (isUnsafe(result)) exchange->answer = HttpAnswer::refused(curl_easy_strerror(result));
     else if (result != CURLE_OK) exchange->answer = HttpAnswer::failed(curl_easy_strerror(result));
     else if (status / 100 != 2) exchange->answer = HttpAnswer::failed(fmt::format("status {}", status));
     else exchange->answer = HttpAnswer{std::move(exchange->received)};

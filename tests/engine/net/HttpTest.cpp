@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -15,6 +16,38 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Request = const httplib::Request&;
 using Response = httplib::Response&;
+
+// An HTTPS server whose certificate is current and names its address, but is signed by nobody else.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        X509* certificate = _certificate.get();
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(HOST), -1, -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_set_pubkey(certificate, _key.get());
+        X509_sign(certificate, _key.get(), EVP_sha256());
+
+        _server.emplace(certificate, _key.get());
+        _server->Get("/", [](Request, Response out) { out.body = "served"; });
+        origin = fmt::format("https://{}:{}", HOST, _server->bind_to_any_port(HOST));
+        _thread = std::jthread([this] { _server->listen_after_bind(); });
+        while (!_server->is_running()) std::this_thread::yield();
+    }
+    ~SelfSignedServer() { _server->stop(); }
+
+    std::string origin;
+
+private:
+    static constexpr auto HOST = "127.0.0.1";
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> _certificate{X509_new(), X509_free};
+    std::optional<httplib::SSLServer> _server;
+    std::jthread _thread;
+};
 
 // A real server on a free port, and a loader whose notices are written down in `heard`.
 class Http : public testing::Test {
@@ -122,6 +155,21 @@ TEST_F(Http, FailuresAreReportedWithoutTheirTokens) {
         EXPECT_THAT(outcome, testing::Not(testing::HasSubstr("secret")));
     }
     EXPECT_EQ(loop.journal.entries.at(0).text, "GET " + origin + "/missing access_token=***");
+}
+
+TEST_F(Http, AFalseCertificateAndAWayOutOfTheWebAreRefused) {
+    const SelfSignedServer impostor;
+    EXPECT_THAT(fetch({impostor.origin}), testing::ContainsRegex("^failed .*certificate"));
+
+    heard.clear();
+    HttpCallbacks callbacks = noting();
+    callbacks.onRefusal = [this](const std::string&) { heard.push_back("refused"); };
+    for (const std::string& address :
+         {impostor.origin, origin + "/redirect?to=ftp://127.0.0.1/", origin + "/missing"}) {
+        loader.load({address}, callbacks);
+        pollUntilIdle();
+    }
+    EXPECT_THAT(heard, ElementsAre("refused", "refused", testing::EndsWith("status 404")));
 }
 
 TEST_F(Http, ASilentConnectionFails) {

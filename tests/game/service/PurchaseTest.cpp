@@ -45,6 +45,8 @@ TEST_F(Purchase, IsCreditedExactlyOnceWhateverBecomesOfItsFirstPost) {
     const double amount = buy(1);
     const std::pair<const char*, Callback> mishaps[] = {
         {"never arrives", [&] { answer(RECEIPTS, HttpAnswer::failed("timeout")); }},
+        {"meets a false certificate", [&] { answer(RECEIPTS, HttpAnswer::refused("not trusted")); }},
+        {"has a malformed address", [&] { model<GameModel>().currencyAmountUpdateUrl = "null"; }},
         {"meets a login page", [&] { answer(RECEIPTS, {"<html>Free Wi-Fi</html>"}); }},
         {"is answered without balances", [&] { answer(RECEIPTS, {R"({"UserData": {}})"}); }},
         {"has a stale login", [&] { model<GameModel>().authenticityToken = "stale"; }},

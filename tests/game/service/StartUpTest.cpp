@@ -22,8 +22,13 @@ protected:
 TEST_F(StartUp, AnAnswerWithoutARequiredMemberIsReportedAndStopsIt) {
     logIn(Login::facebook);
     const std::pair<const char*, std::string> members[] = {
-        {"/game_config", "assetBucketDomain"},   {"/game_config", "OpenGraph"}, {"/login", "accessToken"},
-        {"/player/data", "frequentFlyerStatus"}, {"/player/data", "badges"},    {"/next_level", "LevelUpData"},
+        {"/game_config", "assetBucketDomain"},
+        {"/game_config", "OpenGraph"},
+        {"/login", "accessToken"},
+        {"/player/data", "frequentFlyerStatus"},
+        {"/player/data", "badges"},
+        {"/next_level", "LevelUpData"},
+        {"/player/data", "status"},
     };
     for (const auto& [path, member] : members) {
         SCOPED_TRACE(member);
@@ -61,6 +66,41 @@ TEST_F(StartUp, OnlyARefusalForgetsTheFacebookTokenAndNothingForgetsTheGuests) {
     quit();
     logIn(Login::facebook);
     EXPECT_THAT(requestsTo("/login/social"), SizeIs(1));
+}
+
+TEST_F(StartUp, TheGuestsAccountOutlastsASocialLogin) {
+    logIn();
+    const auto guest = server().player().id;
+    quit();
+    logIn(Login::facebook);
+    relaunchWith("/login", [](HttpAnswer& answer) { answer = {R"({"error": {"message": "Unknown token."}})"}; });
+
+    quit();
+    logIn();
+    EXPECT_EQ(server().player().id, guest);
+}
+
+TEST_F(StartUp, AnAddressThatCannotBeRequestedIsReportedByItsKind) {
+    launch();
+    overhear({ClientEvent::HTTP_REQUEST_ERROR});
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "HTTP TYPE ERROR: "},
+        {"file:///etc/passwd?access_token=secret", "HTTP SECURITY ERROR: "},
+        {"http://host:port/?access_token=secret", "HTTP ARGUMENT ERROR: "},
+        {"/game_config.json", "HTTP ARGUMENT ERROR: "},
+    };
+    for (const auto& [address, prefix] : cases) {
+        model<IGameConfigDataLoaderService>().requestData(address);
+        wait(100ms);
+        ASSERT_THAT(heard, SizeIs(1)) << address;
+        EXPECT_THAT(heard[0][key::error], AllOf(StartsWith(prefix), Not(HasSubstr("secret"))));
+        heard.clear();
+    }
+
+    answer("https://", HttpAnswer::refused("a certificate of its own making"));
+    model<IGameConfigDataLoaderService>().requestData("https://host/");
+    wait(100ms);
+    EXPECT_FALSE(heard.at(0).find(key::error));
 }
 
 TEST_F(StartUp, ACancelledFacebookLoginOffersTheChoiceAgainAndAMissingNetworkFailsIt) {

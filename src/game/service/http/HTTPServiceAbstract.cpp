@@ -5,23 +5,64 @@
 
 namespace vevizir::inline service {
 
+namespace {
+
+// Why the address cannot be requested; nothing when it can.
+std::optional<std::string> faultOf(const std::string& location) {
+    if (url::isWellFormed(location)) return std::nullopt;
+    if (location.empty()) return "HTTP TYPE ERROR: there is no address";
+
+    const std::string shown = url::withoutSecrets(location);
+    const bool leavesTheWeb = !url::scheme(location).empty() && !url::isWeb(location);
+    if (leavesTheWeb) return fmt::format("HTTP SECURITY ERROR: {} is not an http or https address", shown);
+    return fmt::format("HTTP ARGUMENT ERROR: {} is malformed", shown);
+}
+
+} // namespace
+
 Json readAnswer(std::string_view text) {
     Json document = Json::parse(text);
     if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error["message"].text());
     return document;
 }
 
+void HTTPServiceAbstract::removeLoaderListeners() {
+    _loader.cancel();
+    _failedStart.stop();
+}
+
 void HTTPServiceAbstract::request(std::string location, FormFields variables, Method method) {
-    const auto onComplete = [this](const std::string& answer) {
-        onRequestEnded();
-        handleLoadComplete(answer);
+    removeLoaderListeners();
+    if (auto fault = faultOf(location)) return failToStart(std::move(*fault));
+    try {
+        _loader.load({std::move(location), std::move(variables), method}, callbacks());
+    } catch (const std::bad_alloc& failure) {
+        failToStart(fmt::format("HTTP MEMORY ERROR: {}", failure.what()));
+    }
+}
+
+HttpCallbacks HTTPServiceAbstract::callbacks() {
+    const auto endWith = [this](void (HTTPServiceAbstract::*handle)(const std::string&)) {
+        return [this, handle](const std::string& text) {
+            onRequestEnded();
+            (this->*handle)(text);
+        };
     };
-    const auto onFailure = [this](const std::string& reason) {
+    return {.onComplete = endWith(&HTTPServiceAbstract::handleLoadComplete),
+            .onFailure = endWith(&HTTPServiceAbstract::handleError),
+            .onRefusal = endWith(&HTTPServiceAbstract::handleSecurityError)};
+}
+
+void HTTPServiceAbstract::failToStart(std::string message) {
+    _failedStart.start(0ms, [this, message = std::move(message)] {
         onRequestEnded();
-        handleError(reason);
-    };
-    _loader.load({std::move(location), std::move(variables), method},
-                 {.onComplete = onComplete, .onFailure = onFailure});
+        reportFailure(message);
+    });
+}
+
+void HTTPServiceAbstract::handleSecurityError(const std::string& reason) {
+    warn("the game server is not trusted: {}", reason);
+    handleError({});
 }
 
 void HTTPServiceAbstract::post(std::string location, FormFields fields) {
@@ -47,7 +88,8 @@ void HTTPServiceAbstract::guardedSilently(const Callback& steps) {
 
 void HTTPServiceAbstract::reportFailure(const std::string& message) {
     warn("a request to the game server failed: {}", message);
-    moduleBus.send(ClientEvent::HTTP_REQUEST_ERROR, {key::error = message});
+    const Event failure(ClientEvent::HTTP_REQUEST_ERROR);
+    moduleBus.send(message.empty() ? failure : failure.with({key::error = message}));
 }
 
 } // namespace vevizir::inline service

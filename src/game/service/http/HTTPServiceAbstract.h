@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Failure.h"
+#include "engine/core/Timer.h"
 #include "engine/framework/Actor.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpLoader.h"
@@ -30,12 +31,13 @@ Json readAnswer(std::string_view text);
 class HTTPServiceAbstract : public Actor {
 public:
     // Drops the answer of the pending request. A request that has ended needs no such call.
-    void removeLoaderListeners() { _loader.cancel(); }
+    void removeLoaderListeners();
 
 protected:
     using Method = HttpRequest::Method;
 
-    // The variables are the query of a GET and the form of a POST.
+    // The variables are the query of a GET and the form of a POST. A request that cannot even be started is reported
+    // whatever `handleError` does, but never inside this call: the caller may be about to put up a waiting notice.
     void request(std::string location, FormFields variables = {}, Method method = Method::get);
     // A POST with the login's `authenticity_token` as its last field.
     void post(std::string location, FormFields fields = {});
@@ -43,20 +45,27 @@ protected:
     // Runs first when a request has ended, whether well or not.
     virtual void onRequestEnded() {}
     virtual void handleLoadComplete(const std::string& answer) = 0;
-    // No answer came, or the address may not be requested. Unless replaced, it reports the failure.
+    // No answer came. Unless replaced, it reports the failure.
     virtual void handleError(const std::string& reason) { reportFailure(reason); }
+    // The server is not to be trusted. It counts as an error without a reason.
+    void handleSecurityError(const std::string& reason);
 
     // Runs the steps that handle an answer and reports any failure among them, also one in a listener of an event that
     // they send. What they had stored by then stays.
     void guarded(const Callback& steps);
     // The same for an answer whose failures the player is not told of.
     void guardedSilently(const Callback& steps);
+    // An empty message is left out of the event.
     void reportFailure(const std::string& message);
 
     Inject<GameModel> game{*this};
 
 private:
+    HttpCallbacks callbacks();
+    void failToStart(std::string message);
+
     HttpLoader _loader{*this};
+    Timer _failedStart{*this};
 };
 
 } // namespace vevizir::inline service

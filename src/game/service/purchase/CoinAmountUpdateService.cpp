@@ -3,17 +3,20 @@
 #include "game/event/Keys.h"
 #include "game/service/purchase/Receipts.h"
 
-#include <algorithm>
-
 namespace vevizir::inline service {
+
+namespace {
+
+constexpr auto PAYMENT_ID = "payment_id";
+
+} // namespace
 
 void CoinAmountUpdateService::requestData(int currencyPackageId, const device::Purchase& purchase) {
     // Before the login the server could only refuse it; it is kept, and goes out when the game is ready.
     if (game->authenticityToken.empty()) return;
-    if (std::ranges::find(_orderIds, purchase.orderId) != _orderIds.end()) return;
+    if (isQueued(PAYMENT_ID, purchase.orderId)) return;
 
-    _orderIds.push_back(purchase.orderId);
-    queuePost(game->currencyAmountUpdateUrl(), {{"payment_id", purchase.orderId},
+    queuePost(game->currencyAmountUpdateUrl(), {{PAYMENT_ID, purchase.orderId},
                                                 {"json_data", purchase.jsonData},
                                                 {"purchase_token", purchase.purchaseToken},
                                                 {"signed_request", purchase.signature},
@@ -23,20 +26,9 @@ void CoinAmountUpdateService::requestData(int currencyPackageId, const device::P
 
 void CoinAmountUpdateService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
-        const BalanceUpdate update = settle(takeFirstOrderId(), answer);
+        const BalanceUpdate update = settle(answeredField(PAYMENT_ID), answer);
         applyBalances(update.coins, update.tokens, *user, moduleBus);
     });
-}
-
-void CoinAmountUpdateService::handleError(const std::string& reason) {
-    takeFirstOrderId();
-    reportFailure(reason);
-}
-
-std::string CoinAmountUpdateService::takeFirstOrderId() {
-    std::string orderId = std::move(_orderIds.front());
-    _orderIds.pop_front();
-    return orderId;
 }
 
 // New balances and a refusal are both the server's last word on a receipt. Anything else, such as the login page of a

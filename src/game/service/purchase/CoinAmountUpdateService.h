@@ -21,13 +21,10 @@ public:
 
 private:
     void handleLoadComplete(const std::string& answer) override;
-    void handleError(const std::string& reason) override;
-    std::string takeFirstOrderId();
     BalanceUpdate settle(const std::string& orderId, const std::string& answer) const;
 
     Inject<UserModel> user{*this};
     Inject<ICoinAmountUpdateDataParser> parser{*this};
-    std::deque<std::string> _orderIds; // of the queued posts, in their order
 };
 
 // On COIN_PACKAGE_PURCHASED.
@@ -36,7 +33,8 @@ class RequestCoinAmountUpdateCommand final : public Command {
     void execute(const Event& event) override;
 };
 
-// On GAME_READY: posts the receipts that were paid for but never answered.
+// On GAME_READY: posts the receipts that were paid for but never answered. They go to the player who is logged in now:
+// a guest who has since moved to the social network has no way back to the account that made the purchase.
 class PostKeptReceiptsCommand final : public Command {
     Inject<ICoinAmountUpdateService> service{*this};
     void execute(const Event&) override;
