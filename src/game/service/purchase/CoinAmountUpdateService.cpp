@@ -28,6 +28,7 @@ void CoinAmountUpdateService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const BalanceUpdate update = settle(answeredField(PAYMENT_ID), answer);
         applyBalances(update.coins, update.tokens, *user, moduleBus);
+        carryIntoLastSpin(update, injector());
     });
 }
 
