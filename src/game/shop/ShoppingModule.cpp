@@ -18,10 +18,23 @@ constexpr EventType NOTICE_ENDERS[] = {
 
 } // namespace
 
-void ShoppingModule::onCreationComplete() {
-    if (shoppingType == ShoppingType::GAME) createGameshopDisplay();
-    else if (shoppingType == ShoppingType::COLLECTION) createGiftshopDisplay();
+void GameshopState::initializeState() {
+    _module.createGameshopDisplay();
+}
 
+void GiftshopState::initializeState() {
+    _module.createGiftshopDisplay();
+    if (!_module.showAsPopUp) _module.showInitialView();
+}
+
+void ShoppingModule::setShoppingType(ShoppingType kind) {
+    _shoppingType = kind;
+    if (kind == ShoppingType::GAME) _state = std::make_unique<GameshopState>(*this);
+    else if (kind == ShoppingType::COLLECTION) _state = std::make_unique<GiftshopState>(*this);
+}
+
+void ShoppingModule::onCreationComplete() {
+    require(_state.get(), "the kind of the shop").initializeState();
     _notifier = add<ProcessNotifier>();
     _notifier->x = NOTIFIER_LEFT;
 }

@@ -9,14 +9,44 @@ namespace vevizir::shop {
 
 class CollectionsView;
 class GameshopView;
+class ShoppingModule;
+
+// What a shopping module of one kind puts into itself when its creation is complete.
+class ShoppingState {
+public:
+    explicit ShoppingState(ShoppingModule& module) : _module(module) {}
+    virtual ~ShoppingState() = default;
+
+    virtual void initializeState() = 0;
+
+protected:
+    ShoppingModule& _module;
+};
+
+class GameshopState final : public ShoppingState {
+public:
+    using ShoppingState::ShoppingState;
+    void initializeState() override;
+};
+
+class GiftshopState final : public ShoppingState {
+public:
+    using ShoppingState::ShoppingState;
+    void initializeState() override;
+};
 
 // The shop as the shell places it: a holder of the booster bar or of the collections screen, by its kind.
 class ShoppingModule final : public PopUpContent {
 public:
-    // To be set before the module is placed.
-    ShoppingType shoppingType = ShoppingType::NONE;
+    // To be set before the module is placed. NONE leaves the state as it was.
+    void setShoppingType(ShoppingType kind);
+    ShoppingType shoppingType() const { return _shoppingType; }
     bool showAsPopUp = false;
 
+    void createGameshopDisplay();
+    void createGiftshopDisplay();
+
+    void showInitialView() { showGiftshop(); }
     // Without a destination the collections show their grid.
     void showGiftshop(const DestinationVO* destination = nullptr);
     void showGameshop();
@@ -34,9 +64,9 @@ public:
 
 private:
     void onCreationComplete() override;
-    void createGameshopDisplay();
-    void createGiftshopDisplay();
 
+    ShoppingType _shoppingType = ShoppingType::NONE;
+    std::unique_ptr<ShoppingState> _state;
     std::shared_ptr<ProcessNotifier> _notifier;
 };
 

@@ -24,7 +24,7 @@ void RecentWinnerModuleLoaderService::loadModule() {}
 
 void ShoppingModuleLoaderService::loadModule(ShoppingType shoppingType) {
     const auto module = std::make_shared<shop::ShoppingModule>();
-    module->shoppingType = shoppingType;
+    module->setShoppingType(shoppingType);
     contextBus.send(ClientEvent::SHOPPING_MODULE_LOADED, {key::module = module});
     supplyGameInventory();
 }

@@ -26,6 +26,7 @@ CollectionItemWidget::CollectionItemWidget(int id) : MovieClip("CollectionItemWi
 }
 
 void CollectionItemWidget::showSouvenir(const ItemVO& souvenir) {
+    _enabled = true;
     gotoAndStop("enable");
     labelTxt.setText(souvenir.giftName);
     descriptionTxt.setText(toUpper(souvenir.name));
@@ -44,7 +45,14 @@ void CollectionItemWidget::showOwned() {
 
 void CollectionItemWidget::showLocked(std::string_view levelNeeded) {
     levelNeededTxt.setText(levelNeeded);
+    _locked = true;
     gotoAndStop("locked");
+}
+
+void CollectionItemWidget::setSelected(bool selected) {
+    if (_locked) return;
+    if (selected) showOwned();
+    else gotoAndStop(_enabled ? "enable" : "locked");
 }
 
 } // namespace vevizir::shop

@@ -19,12 +19,18 @@ public:
     void showOwned();
     void showLocked(std::string_view levelNeeded);
     void showComingSoon() { gotoAndStop("coming_soon"); }
+    // Selected is the owned look. A locked card ignores it.
+    void setSelected(bool selected);
 
     const int itemId;
     TextField& labelTxt = field("labelTxt");
     TextField& descriptionTxt = field("descriptionTxt");
     TextField& levelNeededTxt = field("levelNeededTxt");
     BuyItemButton& buyButton = bind<BuyItemButton>("buyButton");
+
+private:
+    bool _enabled = false;
+    bool _locked = false;
 };
 
 using ICollectionItemWidget = CollectionItemWidget;

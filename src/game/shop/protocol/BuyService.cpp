@@ -6,6 +6,14 @@
 #include <cmath>
 
 namespace vevizir::shop {
+namespace {
+
+// A null must not empty the player's purse.
+double readBalance(const Json& balance) {
+    return balance.present() ? balance.number() : NOT_A_NUMBER;
+}
+
+} // namespace
 
 Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& itemsBeingBought,
                                       const ShoppingModel& shopping) const {
@@ -21,8 +29,8 @@ Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& i
         .destinationId = document["destinationId"].integer(),
         .collectionBoostersPrize = GiftItemVO::listFromJson(document["collectionBoostersPrize"], souvenirs),
         .collectionCoinsPrize = document["collectionCoinsPrize"].number(),
-        .remainingCoins = document["remainingCoins"].present() ? document["remainingCoins"].number() : NOT_A_NUMBER,
-        .remainingTokens = document["remainingTokens"].present() ? document["remainingTokens"].number() : NOT_A_NUMBER,
+        .remainingCoins = readBalance(document["remainingCoins"]),
+        .remainingTokens = readBalance(document["remainingTokens"]),
         .badges = badges.present() ? std::optional(OwnedBadge::listFromJson(badges)) : std::nullopt,
     };
 }
@@ -96,11 +104,27 @@ void PurchaseCollectionItemsCommand::execute(const Event& event) {
     buyService->buyItems(event[key::itemIds], event.get(key::totalPriceInCoins), event.get(key::totalPriceInTokens));
 }
 
-void GiftsPurchasedCommand::execute(const Event& event) {
-    const double remainingTokens = event.get(key::remainingTokens, NOT_A_NUMBER);
-    if (std::isnan(remainingTokens)) return;
-    user->tokens = remainingTokens;
-    moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = remainingTokens});
+void PurchasedCommand::applyRemainingCoins(const Event& transaction) {
+    const double coins = transaction.get(key::remainingCoins, NOT_A_NUMBER);
+    if (std::isnan(coins)) return;
+    user->coins = coins;
+    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = coins});
+}
+
+void PurchasedCommand::applyRemainingTokens(const Event& transaction) {
+    const double tokens = transaction.get(key::remainingTokens, NOT_A_NUMBER);
+    if (std::isnan(tokens)) return;
+    user->tokens = tokens;
+    moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = tokens});
+}
+
+void ItemPurchasedCommand::execute(const Event& event) {
+    applyRemainingCoins(event);
+    applyRemainingTokens(event);
+    for (const auto& booster : event.get(key::purchasedItems)) {
+        user->addPurchasedItem(std::make_shared<PurchasedItemVO>(PurchasedItemVO{
+            .id = booster->id, .status = booster->status, .itemId = booster->itemId, .itemVO = booster->itemVO}));
+    }
 }
 
 } // namespace vevizir::shop

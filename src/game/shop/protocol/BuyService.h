@@ -74,10 +74,23 @@ class PurchaseCollectionItemsCommand final : public Command {
     void execute(const Event& event) override;
 };
 
-// Stores and announces the tokens that a purchase has left.
-class GiftsPurchasedCommand final : public Command {
-    Inject<UserModel> user{*this};
+// Base of the commands that follow a confirmed purchase. A balance that the event does not give stays as it is.
+class PurchasedCommand : public Command {
+protected:
+    // Each stores and announces what the purchase has left.
+    void applyRemainingCoins(const Event& transaction);
+    void applyRemainingTokens(const Event& transaction);
 
+    Inject<UserModel> user{*this};
+};
+
+// After souvenirs, whose coins the buy service has seen to.
+class GiftsPurchasedCommand final : public PurchasedCommand {
+    void execute(const Event& event) override { applyRemainingTokens(event); }
+};
+
+// After a booster that was bought by itself.
+class ItemPurchasedCommand final : public PurchasedCommand {
     void execute(const Event& event) override;
 };
 

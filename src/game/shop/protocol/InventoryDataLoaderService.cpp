@@ -17,15 +17,14 @@ ItemList readItems(const Json& entries) {
 }
 
 PostcardVO readPostcard(const Json& entry) {
-    const std::shared_ptr<ItemVO> item = ItemVO::fromJson(entry);
-    return {.id = item->id,
-            .name = item->name,
-            .description = item->description,
+    return {.id = entry["id"].integer(),
+            .name = entry["name"].text(),
+            .description = entry["description"].text(),
             .stringStatus = entry["status"].text(),
-            .destinationId = item->destinationId,
-            .destinationName = item->destinationName,
-            .artLocation = item->artLocation,
-            .facebookShareArtLocation = item->facebookShareArtLocation};
+            .destinationId = entry["destinationId"].integer(),
+            .destinationName = entry["destinationName"].text(),
+            .artLocation = entry["artLocation"].text(),
+            .facebookShareArtLocation = entry["facebookShareArtLocation"].text()};
 }
 
 } // namespace
