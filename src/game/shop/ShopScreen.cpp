@@ -11,10 +11,6 @@ constexpr Millis FADE_IN_TIME = 1s;
 
 } // namespace
 
-ShopPanel::ShopPanel() {
-    add<MovieClip>("ShopBackdrop");
-}
-
 void ShopPanel::onAddedToStage() {
     alpha = 0;
     tween(*this, FADE_IN_TIME).alpha(1);

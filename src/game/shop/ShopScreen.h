@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/kit/Buttons.h"
-#include "game/kit/PanelNoTitleBar.h"
+#include "game/kit/PopUpView.h"
 #include "game/kit/ProcessNotifier.h"
 
 // What the shop's two pop-ups have in common.
@@ -18,9 +18,9 @@ using CollectionBackButton = ShopButton;
 using BuyPackageButton = ShopButton;
 
 // A panel that dims the stage and fades in. Its mediator puts a screen into it.
-class ShopPanel : public PanelNoTitleBar {
+class ShopPanel : public PopUpView {
 public:
-    ShopPanel();
+    ShopPanel() { dimStage(); }
 
 private:
     void onAddedToStage() override;

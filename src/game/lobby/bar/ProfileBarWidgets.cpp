@@ -9,9 +9,6 @@
 namespace vevizir::lobby {
 namespace {
 
-constexpr Millis COUNT_UP_TIME = 2s;
-constexpr int BALANCE_DECIMALS = 2;
-
 // Long balances are set smaller: from so many characters on, in that size.
 struct SmallPrint {
     std::size_t characters;
@@ -27,30 +24,6 @@ constexpr Millis ROLLOVER_TIME = 0.5s;
 constexpr double CLOSED_ROLLOVER_SCALE = 0.5;
 
 } // namespace
-
-BalanceCounter::BalanceCounter(ClipClass clipClass, std::string_view fieldName)
-    : MovieClip(std::move(clipClass)), _amountTxt(field(fieldName)) {}
-
-void BalanceCounter::setAmount(double amount) {
-    killTweensOf(*this);
-    _amount = amount;
-    showAmount();
-    adjustText();
-}
-
-void BalanceCounter::countUpTo(double amount) {
-    if (std::isnan(_amount)) return setAmount(amount);
-    killTweensOf(*this);
-    tween(*this, COUNT_UP_TIME)
-        .value(_amount, amount)
-        .ease(Ease::linear)
-        .onUpdate([this] { showAmount(); })
-        .onComplete([this] { adjustText(); });
-}
-
-void BalanceCounter::showAmount() {
-    _amountTxt.setText(formatNumber(_amount, BALANCE_DECIMALS));
-}
 
 void ProfileBarCoinsAmountTextField::adjustText() {
     for (const SmallPrint& print : COINS_SMALL_PRINT) {

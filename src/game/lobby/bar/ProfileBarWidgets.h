@@ -1,33 +1,12 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "game/kit/BalanceCounter.h"
 #include "game/kit/FilterApplicator.h"
 #include "game/kit/VTButton.h"
 #include "game/model/user/LevelVo.h"
 
 // The small clips of the profile bar, each bound to a part of its drawing.
 namespace vevizir::lobby {
-
-// A balance that is set at once or counts up.
-class BalanceCounter : public MovieClip {
-public:
-    BalanceCounter(ClipClass clipClass, std::string_view fieldName);
-
-    // Each ends a running count.
-    void setAmount(double amount);
-    void countUpTo(double amount);
-
-protected:
-    // Chooses the size for the text now shown. Never called during a count.
-    virtual void adjustText() {}
-
-    TextField& _amountTxt;
-
-private:
-    void showAmount();
-
-    double _amount = NOT_A_NUMBER; // on display
-};
 
 class ProfileBarCoinsAmountTextField final : public BalanceCounter {
 public:

@@ -10,10 +10,6 @@ namespace {
 
 constexpr unsigned TABLE_ROWS = 5;
 
-bool isBaseStatus(std::string_view status) {
-    return toLower(status) == "traveler";
-}
-
 std::string markerName(unsigned row) {
     return fmt::format("ffp{}ActiveMc", row);
 }

@@ -2,7 +2,7 @@
 
 #include "game/kit/DayTimeCounter.h"
 #include "game/kit/FrequentFlyerCard.h"
-#include "game/lobby/status/Membership.h"
+#include "game/kit/Membership.h"
 
 namespace vevizir::lobby {
 

@@ -34,6 +34,14 @@ ProfileView::ProfileView(ProfilePage initialView) {
     showPage(initialView);
 }
 
+void ProfileView::setGiftInventory(const GiftList& gifts) {
+    if (!gifts.empty()) background.part("receivedSouvenirsSeparator").visible = true;
+}
+
+void ProfileView::setReceivedPostcards(const std::vector<std::shared_ptr<ReceivedPostcardVO>>& postcards) {
+    if (!postcards.empty()) background.part("receivedPostcardsSeparator").visible = true;
+}
+
 void ProfileView::wireTab(VTButton& tab, ProfilePage page) {
     listen(tab, PointerEvent::OVER, [this, &tab] {
         if (tab.enable()) raise(SoundEvent::BUTTON_OVER);
@@ -72,7 +80,7 @@ void ProfilePopUpMediator::onRegister() {
     showStatus();
     const std::string counts = TextModel::BadgesInfo(static_cast<double>(user->badges().size()),
                                                      static_cast<double>(badgeModel->badges.size()));
-    profile.badgesDisplay.setInventory(badgeModel->badges, user->badges(), counts);
+    profile.setBadgeInventory(badgeModel->badges, user->badges(), counts);
 }
 
 void ProfilePopUpMediator::showStatus() {

@@ -6,6 +6,7 @@
 #include "game/kit/VTButton.h"
 #include "game/lobby/badge/BadgesDisplay.h"
 #include "game/lobby/profile/FrequentFlyerStatusDisplay.h"
+#include "game/model/shopping/PostcardVO.h"
 
 namespace vevizir::lobby {
 
@@ -19,6 +20,13 @@ public:
 
     void showFrequentFlyerStatus() { showPage(ProfilePage::status); }
     void showBadges() { showPage(ProfilePage::badges); }
+
+    void setBadgeInventory(const BadgeList& catalogue, const OwnedBadgeList& owned, std::string_view countsText) {
+        badgesDisplay.setInventory(catalogue, owned, countsText);
+    }
+    // Souvenirs and postcards have no pages: having some only shows their place in the tab row.
+    void setGiftInventory(const GiftList& gifts);
+    void setReceivedPostcards(const std::vector<std::shared_ptr<ReceivedPostcardVO>>& postcards);
 
     MovieClip& background = *add<MovieClip>("MyProfileSectionBackground");
     VTButton& frequentFlyerStatusButton = background.bind<HoverButton>("frequentFlyerStatusButton");

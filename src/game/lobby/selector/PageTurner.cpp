@@ -1,5 +1,6 @@
 #include "game/lobby/selector/PageTurner.h"
 
+#include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/tween/Tween.h"
 #include "game/event/SoundEvent.h"
@@ -59,8 +60,15 @@ void PageTurner::endDrag() {
     _screen.childrenTakeInput = true;
 
     const double distance = std::trunc(dragDistance());
-    if (std::abs(distance) <= SHORT_SWIPE) slideTo(_page, 0.5s, Ease::cubicOut);
-    else slideTo(_page + (distance > 0 ? 1 : -1), 0.75s, Ease::cubicOut);
+    const bool left = distance > 0;
+    if (std::abs(distance) <= SHORT_SWIPE) {
+        if (distance != 0) trace("{}", left ? "SHORT SWIPE LEFT" : "SHORT SWIPE RIGHT");
+        return slideTo(_page, 0.5s, Ease::cubicOut);
+    }
+
+    if (left) trace("{}", _forwardButton.enable() ? "SWIPED LEFT" : "SWIPED LEFT - LAST PAGE");
+    else trace("{}", _backButton.enable() ? "SWIPED RIGHT" : "SWIPED RIGHT - FIRST PAGE");
+    slideTo(_page + (left ? 1 : -1), 0.75s, Ease::cubicOut);
 }
 
 void PageTurner::slideTo(int page, Millis duration, Ease ease) {

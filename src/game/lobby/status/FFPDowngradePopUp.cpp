@@ -8,19 +8,15 @@
 namespace vevizir::lobby {
 
 void FFPDowngradePopUpView::onCreationComplete() {
-    for (VTButton* button : {&_display->closeBtn, &_display->viewDetailsBtn}) {
-        listen(*button, PointerEvent::OVER, [this] { raise(SoundEvent::BUTTON_OVER); });
-    }
-    listen(_display->closeBtn, PointerEvent::CLICK, [this] {
-        raise(SoundEvent::BUTTON_CLICKED);
-        close();
-    });
+    onClosingTap(_display->closeBtn, [this] { close(); });
+
+    // Never enabled, so it has no pressed look.
+    soundOver(_display->viewDetailsBtn);
     listen(_display->viewDetailsBtn, PointerEvent::CLICK, [this] {
         raise(SoundEvent::BUTTON_CLICKED);
         raise(ClientEvent::SHOW_FREQUENT_FLYER_DETAILS_POPUP);
         close();
     });
-    _display->closeBtn.setEnable(true);
 }
 
 void FFPDowngradePopUpView::setData(const Membership& membership) {
@@ -38,7 +34,7 @@ void FFPDowngradePopUpView::close() {
 }
 
 void FFPDowngradePopUpMediator::onRegister() {
-    relay(view, moduleBus, {SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
+    relayButtonSounds();
     relay(view, contextBus,
           {ClientEvent::SHOW_FREQUENT_FLYER_DETAILS_POPUP, ClientEvent::HIDE_FREQUENT_FLYER_DOWNGRADE_POP_UP});
     view->setData(Membership(*user, *game));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/framework/Mediator.h"
 #include "game/kit/DayTimeCounter.h"
 #include "game/kit/FilterApplicator.h"
 #include "game/kit/FrequentFlyerCard.h"
-#include "game/kit/PanelNoTitleBar.h"
+#include "game/kit/Membership.h"
 #include "game/kit/PopUpCommands.h"
+#include "game/kit/PopUpView.h"
 #include "game/kit/VTButton.h"
-#include "game/lobby/status/Membership.h"
 
 // The warning, at start-up, that the player's frequent-flyer status is about to run out.
 namespace vevizir::lobby {
@@ -24,7 +23,7 @@ public:
     VTButton& viewDetailsBtn = bind<VTButton>("viewDetailsBtn");
 };
 
-class FFPDowngradePopUpView final : public PanelNoTitleBar {
+class FFPDowngradePopUpView final : public PopUpView {
 public:
     void setData(const Membership& membership);
 
@@ -35,7 +34,7 @@ private:
     std::shared_ptr<FFPDowngradePopUpDisplay> _display = add<FFPDowngradePopUpDisplay>();
 };
 
-class FFPDowngradePopUpMediator final : public Mediator<FFPDowngradePopUpView> {
+class FFPDowngradePopUpMediator final : public PopUpMediator<FFPDowngradePopUpView> {
     Inject<UserModel> user{*this};
     Inject<GameModel> game{*this};
 

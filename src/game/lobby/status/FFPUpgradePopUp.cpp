@@ -33,15 +33,8 @@ void ShowFrequentFlyerUpdatePopUpCommand::execute(const Event&) {
 }
 
 void FFPUpgradePopUpView::onCreationComplete() {
-    for (VTButton* button : std::initializer_list<VTButton*>{&_display->smallCloseBtn, &_display->shareBtn}) {
-        button->setEnable(true);
-        listen(*button, PointerEvent::OVER, [this] { raise(SoundEvent::BUTTON_OVER); });
-    }
-    listen(_display->smallCloseBtn, PointerEvent::CLICK, [this] {
-        raise(SoundEvent::BUTTON_CLICKED);
-        close();
-    });
-    listen(_display->shareBtn, PointerEvent::CLICK, [this] { onShareClick(); });
+    onClosingTap(_display->smallCloseBtn, [this] { close(); });
+    onClosingTap(_display->shareBtn, [this] { onShareClick(); });
     listen(_display->shareCheckBox, PointerEvent::CLICK,
            [this] { _display->shareCheckBox.setEnable(!_display->shareCheckBox.enable()); });
 }
@@ -70,7 +63,6 @@ void FFPUpgradePopUpView::hideShareChkbox() {
 }
 
 void FFPUpgradePopUpView::onShareClick() {
-    raise(SoundEvent::BUTTON_CLICKED);
     if (_display->shareCheckBox.enable()) {
         raise(SocialEvent::SHARE_ACHIEVEMENT,
               {key::panelOwner = panelOwner(), key::shareType = SHARE_TYPE, key::ffpStatus = _status,
@@ -81,14 +73,14 @@ void FFPUpgradePopUpView::onShareClick() {
 }
 
 void FFPUpgradePopUpView::close() {
-    unlisten(_display->smallCloseBtn);
     raise(hideEvent(ClientEvent::HIDE_FREQUENT_FLYER_UPDATE_POP_UP));
 }
 
 void FFPUpgradePopUpMediator::onRegister() {
+    relayButtonSounds();
     relay(view, moduleBus,
-          {SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED, ClientEvent::HIDE_FREQUENT_FLYER_UPDATE_POP_UP,
-           SocialEvent::SHARE_ACHIEVEMENT, ClientEvent::CLIENT_TRACK_EVENT});
+          {ClientEvent::HIDE_FREQUENT_FLYER_UPDATE_POP_UP, SocialEvent::SHARE_ACHIEVEMENT,
+           ClientEvent::CLIENT_TRACK_EVENT});
     moduleBus.on(SocialEvent::ACHIEVEMENT_SHARED, [this](const Event& event) {
         const std::string shareType = event.get(key::shareType);
         if (shareType == "ffp_upgrade" || shareType == "ffp_upgrade_mt") view->close();

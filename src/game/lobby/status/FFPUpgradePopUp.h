@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/framework/Mediator.h"
 #include "game/kit/Buttons.h"
 #include "game/kit/FilterApplicator.h"
 #include "game/kit/FrequentFlyerCard.h"
-#include "game/kit/PanelNoTitleBar.h"
+#include "game/kit/Membership.h"
 #include "game/kit/PopUpCommands.h"
-#include "game/lobby/status/Membership.h"
+#include "game/kit/PopUpView.h"
 
 // A new frequent-flyer status, and the pop-up that congratulates on it.
 namespace vevizir::lobby {
@@ -36,7 +35,7 @@ public:
     SmallCloseButton& smallCloseBtn = bind<SmallCloseButton>("smallCloseBtn");
 };
 
-class FFPUpgradePopUpView final : public PanelNoTitleBar {
+class FFPUpgradePopUpView final : public PopUpView {
 public:
     void setData(const Membership& membership);
     // For good; the share button then only closes.
@@ -52,7 +51,7 @@ private:
     std::string _shareArtLocation;
 };
 
-class FFPUpgradePopUpMediator final : public Mediator<FFPUpgradePopUpView> {
+class FFPUpgradePopUpMediator final : public PopUpMediator<FFPUpgradePopUpView> {
     Inject<UserModel> user{*this};
     Inject<GameModel> game{*this};
 

@@ -11,11 +11,6 @@
 #include <algorithm>
 
 namespace vevizir::shop {
-namespace {
-
-constexpr Millis COUNT_UP_TIME = 2s;
-
-} // namespace
 
 CollectionItemsView::CollectionItemsView() : MovieClip("CollectionItemsDisplay") {
     forward(*inventoryList, {ShoppingEvent::PURCHASE_ITEMS, SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
@@ -96,18 +91,8 @@ void CollectionItemsView::updateCollectionCompleted(int destinationId) {
 }
 
 void CollectionItemsView::setTokensAmount(double amount) {
-    _countUp.kill();
-    if (amount > _currentTokens) {
-        _countUp = tween(*this, COUNT_UP_TIME).value(_currentTokens, amount).ease(Ease::linear);
-        _countUp.onUpdate([this] { showCurrentTokens(); });
-    } else {
-        _currentTokens = amount;
-        showCurrentTokens();
-    }
-}
-
-void CollectionItemsView::showCurrentTokens() {
-    tokensAmountTxt.setText(formatNumber(_currentTokens, 2));
+    if (amount > tokensBalanceMc.amount()) increaseTokensAmount(amount);
+    else tokensBalanceMc.setAmount(amount);
 }
 
 void CollectionItemsView::setNavigationVisible(bool navigable) {

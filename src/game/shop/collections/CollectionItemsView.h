@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "game/kit/BalanceCounter.h"
 #include "game/shop/ShopScreen.h"
 #include "game/shop/collections/DestinationTitleSelectorDisplay.h"
 #include "game/shop/collections/InventoryListDisplay.h"
@@ -22,8 +22,11 @@ public:
     void updateCollectionCompleted(int destinationId);
     // Counts up to a higher balance; any other shows at once.
     void setTokensAmount(double amount);
+    void increaseTokensAmount(double amount) { tokensBalanceMc.countUpTo(amount); }
+
     // The back button and the arrows of the titles.
-    void setNavigationVisible(bool navigable);
+    void showNavigation() { setNavigationVisible(true); }
+    void hideNavigation() { setNavigationVisible(false); }
 
     DestinationTitleSelectorDisplay& destinationTitleSelector =
         bind<DestinationTitleSelectorDisplay>("destinationTitleSelector");
@@ -31,7 +34,7 @@ public:
     BuyAllItemsButton& buyAllItemsButton = bind<BuyAllItemsButton>("buyAllItemsButton");
     MovieClip& collectionCompletedMc = part("collectionCompletedMc");
     MovieClip& lockedMaskMc = part("lockedMaskMc");
-    TextField& tokensAmountTxt = field("tokensAmountTxt");
+    BalanceCounter& tokensBalanceMc = bind<BalanceCounter>("tokensBalanceMc", "tokensAmountTxt");
     std::shared_ptr<InventoryListDisplay> inventoryList = part("contentHolderMc").add<InventoryListDisplay>();
 
 private:
@@ -41,12 +44,10 @@ private:
     double showRestOfSetPrice();
     // Of the destination that is shown.
     ItemList missingSouvenirs() const;
-    void showCurrentTokens();
+    void setNavigationVisible(bool navigable);
 
     ItemList _inventory;
     std::shared_ptr<DestinationVO> _selectedDestination;
-    double _currentTokens = NOT_A_NUMBER;
-    Tween _countUp;
 };
 
 } // namespace vevizir::shop

@@ -15,6 +15,11 @@ CollectionsView::CollectionsView() : ShopScreen("CollectionsDisplay", ClientEven
     listen(collectionItemsView.backButton, PointerEvent::CLICK, [this] { showItems(false); });
 }
 
+void CollectionsView::setHideNavigation(bool hide) {
+    if (hide) collectionItemsView.hideNavigation();
+    else collectionItemsView.showNavigation();
+}
+
 void CollectionsView::setTop(double top) {
     y = top;
     notifier.y = -top;

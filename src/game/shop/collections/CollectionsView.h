@@ -11,7 +11,7 @@ public:
     CollectionsView();
 
     // Keeps the player to the collection that it opens on.
-    void setHideNavigation(bool hide) { collectionItemsView.setNavigationVisible(!hide); }
+    void setHideNavigation(bool hide);
     // Moves the screen down; its busy notice goes on covering the whole stage.
     void setTop(double top);
 

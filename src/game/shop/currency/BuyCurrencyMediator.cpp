@@ -2,14 +2,8 @@
 
 #include "game/event/Events.h"
 #include "game/model/text/TextModel.h"
-#include "game/model/util/ProfileImageFetcher.h"
 
 namespace vevizir::shop {
-namespace {
-
-constexpr unsigned CARD_NAME_LENGTH = 15;
-
-} // namespace
 
 void BuyCurrencyMediator::onRegister() {
     relay(view, moduleBus,
@@ -30,7 +24,7 @@ void BuyCurrencyMediator::onRegister() {
     } else {
         showPackages();
     }
-    fillMemberCard();
+    view->setFFPCard(Membership(*user, *game));
 }
 
 void BuyCurrencyMediator::followPurchase() {
@@ -50,11 +44,6 @@ void BuyCurrencyMediator::showPackages() {
 
 void BuyCurrencyMediator::requestPackages() {
     contextBus.send(BuyCurrencyEvent::REQUEST_COIN_PACKAGES_DATA);
-}
-
-void BuyCurrencyMediator::fillMemberCard() {
-    view->setFFPCard(TextModel::FFPUpgradePopUpMemberSince(user->playerSince), user->shortName(CARD_NAME_LENGTH),
-                     ProfileImageFetcher::GetImageUrl(user->fbId, "large"), user->frequentFlyerStatus);
 }
 
 } // namespace vevizir::shop

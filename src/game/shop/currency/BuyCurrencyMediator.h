@@ -20,9 +20,9 @@ private:
     void followPurchase();
     void showPackages();
     void requestPackages();
-    void fillMemberCard();
 
     Inject<UserModel> user{*this};
+    Inject<GameModel> game{*this};
 };
 
 class BuyCoinsMediator final : public BuyCurrencyMediator {

@@ -1,6 +1,5 @@
 #include "game/shop/currency/BuyCurrencyView.h"
 
-#include "engine/core/Text.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/event/Events.h"
@@ -11,8 +10,6 @@
 
 namespace vevizir::shop {
 namespace {
-
-constexpr std::string_view BASE_STATUS = "traveler";
 
 // In characters of the formatted amount.
 constexpr std::size_t LONG_AMOUNT = 7;
@@ -110,13 +107,10 @@ void BuyCurrencyView::addRow(const std::shared_ptr<CurrencyPackageVO>& package, 
     });
 }
 
-void BuyCurrencyView::setFFPCard(std::string_view memberSince, std::string_view playerName,
-                                 const std::string& pictureUrl, std::string_view status) {
-    frequentFlyerCard.visible = toLower(status) != BASE_STATUS;
-    frequentFlyerCard.setFfpStatus(status);
-    frequentFlyerCard.setMemberSince(memberSince);
-    frequentFlyerCard.setUserName(playerName);
-    frequentFlyerCard.showUserPicIfMissing(pictureUrl);
+void BuyCurrencyView::setFFPCard(const Membership& membership) {
+    frequentFlyerCard.visible = !isBaseStatus(membership.status);
+    membership.printOn(frequentFlyerCard);
+    frequentFlyerCard.showUserPicIfMissing(membership.pictureUrl);
 }
 
 void BuyCurrencyView::hideProcessNotifier() {
@@ -126,6 +120,8 @@ void BuyCurrencyView::hideProcessNotifier() {
 
 void BuyCurrencyView::closeWithNotice(std::string_view text) {
     _closing = true;
+    // A reload may have hidden it while the store was open, and no further purchase may begin under it.
+    notifier.visible = true;
     notifier.hide(text, true, [this] { close(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/event/PayloadTypes.h"
 #include "game/kit/FrequentFlyerCard.h"
+#include "game/kit/Membership.h"
 #include "game/shop/ShopScreen.h"
 
 namespace vevizir::shop {
@@ -13,8 +14,7 @@ public:
     void setCurrencyPackages(const CurrencyPackageList& packages);
     void resetDisplay() { _rowHolder->removeAllChildren(); }
     // The lowest status has no card.
-    void setFFPCard(std::string_view memberSince, std::string_view playerName, const std::string& pictureUrl,
-                    std::string_view status);
+    void setFFPCard(const Membership& membership);
 
     void hideProcessNotifier();
     // The text stays for a moment and fades, and the pop-up closes.

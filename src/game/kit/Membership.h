@@ -6,13 +6,13 @@ namespace vevizir::inline model {
 class GameModel;
 class UserModel;
 } // namespace vevizir::inline model
+
 namespace vevizir::inline kit {
+
 class FrequentFlyerCard;
-}
 
-namespace vevizir::lobby {
-
-// The player's frequent-flyer standing at one moment, as the status views show it. Its texts are not escaped.
+// The player's frequent-flyer standing at one moment, as the status views and the shops show it. Its texts are not
+// escaped.
 struct Membership {
     Membership(const UserModel& user, const GameModel& game);
 
@@ -33,7 +33,10 @@ struct Membership {
     std::string minutesLeft;
 };
 
+// The status that every player starts with, and that brings no benefits. In any letter case.
+bool isBaseStatus(std::string_view status);
+
 // Grouped by thousands and never below 0. Blank for what is no number.
 std::string formatMiles(double miles);
 
-} // namespace vevizir::lobby
+} // namespace vevizir::inline kit

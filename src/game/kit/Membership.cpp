@@ -1,4 +1,4 @@
-#include "game/lobby/status/Membership.h"
+#include "game/kit/Membership.h"
 
 #include "engine/core/Text.h"
 #include "engine/ui/NumberFormat.h"
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace vevizir::lobby {
+namespace vevizir::inline kit {
 namespace {
 
 constexpr unsigned CARD_NAME_LENGTH = 15;
@@ -36,8 +36,12 @@ std::string Membership::milesToKeepStatus() const {
     return formatMiles(cumulativeMiles < program->requiredMiles ? program->requiredMiles - cumulativeMiles : 0);
 }
 
+bool isBaseStatus(std::string_view status) {
+    return toLower(status) == "traveler";
+}
+
 std::string formatMiles(double miles) {
     return std::isnan(miles) ? "" : formatNumber(std::max(miles, 0.0));
 }
 
-} // namespace vevizir::lobby
+} // namespace vevizir::inline kit
