@@ -62,6 +62,20 @@ TEST_F(BoosterBar, APaidBoosterMultipliesTheWinAndStaysArmed) {
     EXPECT_EQ(armedId(), 0);
 }
 
+TEST_F(BoosterBar, AFreeSpinsBoosterIsPaidOnceAndDisarmedByItsSpins) {
+    play(50);
+    const double price = textToNumber(text("2_free_spins/priceTxt"));
+    press("2_free_spins");
+    spin(server::Outcome::NoWin);
+    wait(30s);
+    closePopUps();
+    EXPECT_THAT(requestsTo("/slot/spin"), SizeIs(Ge(2)));
+    EXPECT_EQ(user().tokens, 50 - price);
+    EXPECT_EQ(armedId(), 0);
+    EXPECT_EQ(state("2_free_spins"), "enable");
+    expectBalancesOfServer();
+}
+
 TEST_F(BoosterBar, ABoosterThatCannotBePaidIsTurnedDown) {
     play(1);
     for (const auto& [tokens, popUp] : {std::pair{1, "InsufficientTokensPopUpView"}, {0, "RunOutOfTokensPopUpView"}}) {
@@ -100,6 +114,18 @@ TEST_F(BoosterBar, ACollectedGiftCountsOnce) {
     EXPECT_EQ(user().gifts.back()->status, "accepted");
     EXPECT_EQ(state("win_by_2"), "owned");
     EXPECT_EQ(text("win_by_2/priceTxt"), "1");
+}
+
+TEST_F(BoosterBar, ABoosterBoughtByItselfSetsTheBalancesAndCountsAsOwned) {
+    play(50);
+    const auto item = shopping().getGameshopInventoryItemByID(101);
+    const GiftList bought{std::make_shared<GiftItemVO>(GiftItemVO{.status = "accepted", .itemVO = item})};
+    send({ShoppingEvent::ITEM_PURCHASED,
+          {key::purchasedItems = bought, key::remainingCoins = 900, key::remainingTokens = 0}});
+    reloadInventory();
+    EXPECT_EQ(text("ProfileBarView/coinsAmountTxt"), "900.00");
+    EXPECT_EQ(user().tokens, 0);
+    EXPECT_EQ(state("win_by_2"), "owned");
 }
 
 TEST_F(BoosterBar, TheArmedBoosterIsNeverOutOfSight) {

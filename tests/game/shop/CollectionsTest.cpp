@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "game/shop/ShoppingModule.h"
 #include "game/shop/collections/DestinationTitleSelectorDisplay.h"
 
 namespace vevizir {
@@ -63,6 +64,20 @@ TEST_F(Collections, OneSouvenirAndThenTheRestPayTheReward) {
     EXPECT_THAT(requestsTo("/shop/souvenirs"), SizeIs(1));
 }
 
+TEST_F(Collections, ASetBoughtFromTheWelcomeScreenKeepsTheArrivalBonusAndStocksTheBar) {
+    press("backToLobbyButton", 2s);
+    closePopUps();
+    server().changePlayer({.tokens = 500});
+    tap(fmt::format("DestinationButton[{}]", PARIS));
+    press("sendSouvenirsBtn", 1s);
+    press("buyAllItemsButton");
+    press("closeButton", 5s);
+    press("WelcomeScreen");
+    expectBalancesOfServer();
+    EXPECT_TRUE(model<DestinationModel>().selectedDestination->collectionCompleted);
+    EXPECT_EQ(state("win_by_2"), "owned");
+}
+
 TEST_F(Collections, AShortBalancePostsNothingAndNewTokensCountUp) {
     user().tokens = 2;
     open();
@@ -113,6 +128,35 @@ TEST_F(Collections, AnEmptyHeldInventoryIsReplacedOnScreen) {
     shopping().collectionsInventory = ItemList{};
     open();
     EXPECT_TRUE(canTap("souvenir101/buyButton"));
+}
+
+TEST_F(Collections, AnUnreadableInventoryLeavesAWayOut) {
+    answer("/shop/souvenirs", {"<html>"});
+    open();
+    EXPECT_TRUE(sees("waitMc"));
+    closePopUps();
+}
+
+TEST_F(Collections, AShoppingModuleOfThatKindHoldsTheScreenAndFollowsUnlocks) {
+    open();
+    closePopUps();
+    const auto module = std::make_shared<shop::ShoppingModule>();
+    module->name = "souvenirShop";
+    module->setShoppingType(ShoppingType::COLLECTION);
+    module->setDepth(std::numeric_limits<int>::max());
+    find("ProfileBarView").parent()->addChild(module);
+    wait(1500ms);
+    EXPECT_TRUE(canTap("souvenirShop/souvenir101/buyButton"));
+
+    press("CollectionBackButton");
+    EXPECT_EQ(state("collection3"), "disable");
+    send({ClientEvent::DESTINATION_UNLOCKED, {key::unlockedDestinationId = 3}});
+    EXPECT_EQ(state("collection3"), "enable");
+
+    overhear({ClientEvent::HIDE_COLLECTIONS_POPUP});
+    press("closeButton");
+    ASSERT_THAT(heard, SizeIs(1));
+    EXPECT_EQ(heard[0][key::panelOwner], module);
 }
 
 TEST_F(Collections, TheArrowsGoRoundEveryDestinationThatHasOpened) {

@@ -51,12 +51,67 @@ TEST_F(BuyCurrency, ACancelledPurchaseLeavesTheViewOpenAndClosingLeavesNothingBe
     press("dialogCancelBtn");
     EXPECT_FALSE(busy());
     EXPECT_THAT(requestsTo("/shop/receipt"), IsEmpty());
+    expectBalancesOfServer();
     press("closeButton");
 
     const std::size_t registrations = context().registrationCount();
     press("buyTokensBtn", 1s);
     press("closeButton");
     EXPECT_EQ(context().registrationCount(), registrations);
+}
+
+TEST_F(BuyCurrency, APurchaseWhoseReceiptIsLostShowsOnceFromTheNextLaunchOn) {
+    arrive(10);
+    const double coins = user().coins;
+    answer("/shop/receipt", HttpAnswer::failed("timeout"));
+    press("buyCoinsBtn", 1s);
+    const std::string total = text("package1/totalCoinsTxt");
+    press("package1/buyButton");
+    press("dialogOkBtn", 1s);
+    EXPECT_EQ(server().player().coins, coins);
+
+    for (int launches = 1; launches <= 2; ++launches) {
+        quit();
+        enterLobby();
+        EXPECT_EQ(formatNumber(user().coins - coins), total) << launches;
+        expectBalancesOfServer();
+    }
+}
+
+TEST_F(BuyCurrency, TheSuccessTextShowsAlsoWhenAReloadHasEndedTheWait) {
+    arrive(10);
+    press("buyCoinsBtn", 1s);
+    press("package1/buyButton");
+    send({ClientEvent::USER_LEVEL_UPDATED, {key::levelData = user().currentLevel}});
+    ASSERT_FALSE(busy());
+    press("dialogOkBtn");
+    EXPECT_TRUE(busy());
+    EXPECT_FALSE(canTap("package1/buyButton"));
+}
+
+TEST_F(BuyCurrency, WhatIsBoughtWhileTheReelsTurnOutlastsTheSpin) {
+    arrive(10);
+    openDestination(LAS_VEGAS);
+    const struct {
+        server::Outcome outcome;
+        const char *button, *row;
+        bool levelsUp = false;
+    } spins[] = {{server::Outcome::NoWin, "buyCoinsBtn", "package1/buyButton"},
+                 {server::Outcome::SmallWin, "buyCoinsBtn", "package1/buyButton"},
+                 {server::Outcome::SmallWin, "buyTokensBtn", "package7/buyButton"},
+                 {server::Outcome::NoWin, "buyCoinsBtn", "package1/buyButton", true}};
+
+    for (const auto& [outcome, button, row, levelsUp] : spins) {
+        server().changePlayer({.oneSpinBeforeLevelUp = levelsUp});
+        server().forceNextSpin(outcome);
+        press("spinBtn");
+        press(button);
+        press(row);
+        press("dialogOkBtn", 12s);
+        closePopUps();
+        expectBalancesOfServer();
+    }
+    EXPECT_EQ(user().currentLevel->levelIndex, 6u);
 }
 
 TEST_F(BuyCurrency, AReloadReplacesTheRowsAndDoesNotKeepAFinishedPurchaseOpen) {
