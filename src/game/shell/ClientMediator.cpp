@@ -61,7 +61,7 @@ void ClientMediator::placeModules() {
     });
     contextBus.on(ClientEvent::SHOPPING_MODULE_LOADED, [this](const Event& e) {
         const auto module = std::dynamic_pointer_cast<shop::ShoppingModule>(e[key::module]);
-        if (module && module->shoppingType == ShoppingType::GAME) view->footerView->addGameshopToStage(module);
+        if (module && module->shoppingType() == ShoppingType::GAME) view->footerView->addGameshopToStage(module);
     });
 }
 
