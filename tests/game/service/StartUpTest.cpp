@@ -22,13 +22,8 @@ protected:
 TEST_F(StartUp, AnAnswerWithoutARequiredMemberIsReportedAndStopsIt) {
     logIn(Login::facebook);
     const std::pair<const char*, std::string> members[] = {
-        {"/game_config", "assetBucketDomain"},
-        {"/game_config", "OpenGraph"},
-        {"/login", "accessToken"},
-        {"/player/data", "frequentFlyerStatus"},
-        {"/player/data", "badges"},
-        {"/next_level", "LevelUpData"},
-        {"/player/data", "status"},
+        {"/game_config", "assetBucketDomain"},   {"/game_config", "OpenGraph"}, {"/login", "accessToken"},
+        {"/player/data", "frequentFlyerStatus"}, {"/player/data", "badges"},    {"/next_level", "LevelUpData"},
     };
     for (const auto& [path, member] : members) {
         SCOPED_TRACE(member);
@@ -125,7 +120,8 @@ TEST_F(StartUp, ThePlayerDataIsStoredAndThenAnnounced) {
               ClientEvent::USER_FREQUENT_FLYER_STATUS_UPDATED, ClientEvent::USER_XP_AMOUNT_UPDATED});
     answer("/player/data", {R"({
         "CurrentLevelData": {"levelIndex": 3, "minXp": 10, "maxXp": 90},
-        "ShoppingItems": [{"id": 5, "status": "Available", "desc": "Double", "req": {"id": 2, "name": "Paris"}}],
+        "ShoppingItems": [{"id": 5, "status": "Available", "desc": "Double", "req": {"id": 2, "name": "Paris"}},
+                          {"id": 6, "desc": "Without a status"}],
         "Promotion": {"promoId": 4, "bonusTokes": 6},
         "UserData": {"coins": 20.5, "tokens": 2, "xp": 40, "badges": [], "dailyBonus": {},
                      "frequentFlyerStatus": {"status": "gold", "remainingMiles": 1500, "remainingDays": 3},

@@ -8,10 +8,7 @@ namespace {
 
 // The catalogue in which the received boosters of the same document are looked up.
 ItemList readShoppingItems(const Json& document) {
-    return document["ShoppingItems"].map([](const Json& item) {
-        item.required("status");
-        return ItemVO::fromJson(item, "desc", "req");
-    });
+    return document["ShoppingItems"].map([](const Json& item) { return ItemVO::fromJson(item, "desc", "req"); });
 }
 
 void storeProfile(const Json& data, UserModel& user) {
