@@ -159,7 +159,6 @@ Json slotData(Call& call) {
               {"freeSpinResultsFacebookShareAssetLocation", pictureOf(call, "share/free_spins", destination)},
               {"SymbolValues", symbols}}},
             {"currencySale", record::package(call, call.world.shop.welcomeSale)},
-            {"userCoins", call.player.coins},
             {"userTokens", call.player.tokens}};
 }
 

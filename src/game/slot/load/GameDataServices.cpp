@@ -16,7 +16,7 @@ void SlotDataLoaderService::handleLoadComplete(const std::string& answer) {
         user->destinationCurrencySale = data.currencySaleVO ? data.currencySaleVO : user->currencySale;
         contextBus.send(SlotEvent::SLOT_DATA_RECEIVED, {key::gameModel = slot.shared()});
         creditArrivalTokens(data.userTokens);
-        creditArrivalCoins(data.userCoins);
+        creditArrivalCoins();
         moduleBus.send(loadProgress(LoadStep::slotData));
     });
 }
@@ -28,11 +28,11 @@ void SlotDataLoaderService::creditArrivalTokens(double userTokens) {
     if (!slot->firstTime) moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_INCREASED, {key::tokensAmount = userTokens});
 }
 
-// Without this, the coins that the welcome screen promises would show only with the first won line.
-void SlotDataLoaderService::creditArrivalCoins(double userCoins) {
-    if (!(userCoins > 0 && slot->bonusCoins > 0)) return;
-    user->coins = userCoins;
-    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = userCoins});
+// The server has granted the coins that the welcome screen shows, but names no balance before the first won line.
+void SlotDataLoaderService::creditArrivalCoins() {
+    if (!(slot->firstTime && slot->bonusCoins > 0)) return;
+    user->coins += slot->bonusCoins;
+    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
 }
 
 void ReelDataLoaderService::requestData(int destinationId, std::shared_ptr<ClassDomain> domain) {

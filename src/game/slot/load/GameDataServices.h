@@ -23,7 +23,7 @@ public:
 private:
     void handleLoadComplete(const std::string& answer) override;
     void creditArrivalTokens(double userTokens);
-    void creditArrivalCoins(double userCoins);
+    void creditArrivalCoins();
 
     Inject<ISlotDataParser> parser{*this};
     Inject<SlotModel> slot{*this};

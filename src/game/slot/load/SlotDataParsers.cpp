@@ -79,8 +79,7 @@ SlotData SlotDataParser::parse(std::string_view answer, SlotModel& slot) const {
     slot.symbolValues = requiredList(data, "SymbolValues").map(readSymbol);
     slot.setJackpotValue();
     return {.currencySaleVO = CurrencySaleVO::fromJson(document["currencySale"]),
-            .userTokens = document["userTokens"].number(),
-            .userCoins = document["userCoins"].number()};
+            .userTokens = document["userTokens"].number()};
 }
 
 ReelData ReelDataParser::parse(std::string_view answer) const {

@@ -10,7 +10,6 @@ namespace vevizir::slot {
 struct SlotData {
     std::shared_ptr<CurrencySaleVO> currencySaleVO; // null when the destination has no sale of its own
     double userTokens = NOT_A_NUMBER;               // the balance with the arrival bonus
-    double userCoins = NOT_A_NUMBER;                // likewise; not every server names it
 };
 
 class ISlotDataParser {
