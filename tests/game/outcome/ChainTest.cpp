@@ -1,6 +1,7 @@
 #include "OutcomeTest.h"
 
 #include "engine/ui/NumberFormat.h"
+#include "game/kit/VTButton.h"
 #include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
@@ -48,6 +49,7 @@ protected:
         wait(5s);
         EXPECT_DOUBLE_EQ(user().coins, server().player().coins);
         EXPECT_THAT(texts(), Contains(formatNumber(user().coins, 2)).Times(2)) << "on the profile and control bars";
+        EXPECT_TRUE(canTap("spinBtn") && dynamic_cast<IGameButton&>(find("spinBtn")).enable());
     }
 };
 
@@ -116,6 +118,37 @@ TEST_F(ChainTest, ClosingTheLevelUpSaleGoesOnButClosingAnotherSaleDoesNot) {
     sent();
     context().moduleBus.send(ClientEvent::HIDE_CURRENCY_SALE_POPUP);
     EXPECT_EQ(timesSent(SlotEvent::CHECK_SPIN_RESULTS), 0);
+}
+
+TEST_F(ChainTest, CoinsBoughtInTheLevelUpSaleOutlastTheSpinsOwnBalance) {
+    game().device.localStore->script.purchase = device::Outcome::accepted;
+    enterSlot();
+    server().changePlayer({.level = 40});
+    server().changePlayer({.oneSpinBeforeLevelUp = true});
+    server().forceNextSpin(Outcome::SmallWin);
+    tap("spinBtn");
+    waitFor([&] { return canTap("NewLevelPopUp/closeBtn"); });
+    tap("NewLevelPopUp/closeBtn");
+    const double beforeTheSale = server().player().coins;
+    waitFor([&] { return canTap("CurrencySalePopUpView/buyBtn"); });
+    tap("CurrencySalePopUpView/buyBtn");
+    until(SlotEvent::START_PAYLINE_ANIMATIONS);
+
+    EXPECT_GT(server().player().coins, beforeTheSale);
+    expectTheServersBalance();
+}
+
+TEST_F(ChainTest, NoSpinStartsBeneathTheSummaryOfASeries) {
+    enterSlot();
+    SpinResultVO lastFreeSpin = win(1);
+    lastFreeSpin.freeSpinResults = {{500, 8}};
+    finishSpin(lastFreeSpin);
+    wait(1400ms); // just before the end of its line
+    tap("spinBtn");
+    wait(1s);
+
+    EXPECT_THAT(popUps(), ElementsAre("FreeSpinResultsPopUp"));
+    EXPECT_EQ(timesSent(SlotEvent::START_SPIN), 0);
 }
 
 TEST_F(ChainTest, AWinIsClassedByItsLinesAndItsMultipleOfTheBet) {
@@ -224,6 +257,7 @@ TEST_F(ChainTest, AStarIsAwardedOnceAndThePrizeIsPaid) {
     SpinResultVO result = loss();
     *result.starsData = {.bigWinStar = true, .scatterStar = true};
     finishSpin(result);
+    wait(1s);
     result.starsData->slotStarsPrize = 5000;
     finishSpin(result);
     context().contextBus.send(SlotEvent::CHECK_GAME_STATUS); // must not pay again
@@ -233,6 +267,12 @@ TEST_F(ChainTest, AStarIsAwardedOnceAndThePrizeIsPaid) {
     EXPECT_EQ(heard[1].type, SlotEvent::AWARD_SCATTER_STAR);
     EXPECT_EQ(heard[2][key::prize], 5000);
     EXPECT_EQ(user().coins, coins + 5000);
+
+    wait(1s);
+    const auto look = [this](const char* star) { return dynamic_cast<MovieClip&>(find(star)).currentLabel(); };
+    EXPECT_EQ(look("HUDHolder/star1Mc"), "enable");
+    EXPECT_EQ(look("HUDHolder/star2Mc"), "enable");
+    EXPECT_EQ(look("HUDHolder/star3Mc"), "empty");
 }
 
 TEST_F(ChainTest, ANewPlayerIsGuidedAfterTheFirstThirdAndFifthSpin) {

@@ -157,6 +157,15 @@ TEST_F(SpinTest, FreeSpinsLeftFromAnEarlierVisitCostNothing) {
     EXPECT_EQ(timesSent(SoundEvent::SLOT_STOP_FREE_SPIN_LOOP), 0);
 }
 
+TEST_F(SpinTest, WinThatNamesNoBalanceLeavesTheDevicesOwn) {
+    openDestination();
+    changeAnswers(&GameModel::spinRequestUrl, "SpinResult/coins", {});
+    startSpin(Outcome::SmallWin);
+    const double coins = user().coins;
+    until(SlotEvent::START_PAYLINE_ANIMATIONS);
+    EXPECT_EQ(user().coins, coins);
+}
+
 TEST_F(SpinTest, ReportsAnAnswerOnWhichTheReelsCannotStopAndStoresNothing) {
     const std::pair<const char*, const char*> faults[] = {
         {"error", R"("refused")"},

@@ -85,6 +85,14 @@ TEST_F(VisitTest, EarlyTapOnTheWelcomeKeepsTheTokensAndTheFanfare) {
     EXPECT_EQ(timesSent(SoundEvent::SLOT_PLAY_WELCOME), 1);
 }
 
+TEST_F(VisitTest, LeavingUnderTheWelcomeKeepsTheTokensOnTheProfileBar) {
+    tap("DestinationButton");
+    until(SlotEvent::SLOT_READY);
+    leave();
+    wait(5s);
+    EXPECT_THAT(texts(), Contains(formatNumber(server().player().tokens, 2)));
+}
+
 TEST_F(VisitTest, ReturnVisitOffersTheSaleOnlyWhenThereIsOneAndThePlayerStays) {
     openDestination();
     const auto salesOnReturn = [&](Millis stay) {

@@ -25,10 +25,6 @@ protected:
 
     // Tells the social network of something won in the open destination.
     void postStory(std::string objectType, std::initializer_list<PayloadEntry> details = {}) const;
-
-    // Copies the server's coins, tokens and miles after the spin into the player's record, and announces them.
-    void applyServerBalances() const;
-    void announceXp() const;
 };
 
 } // namespace vevizir::outcome

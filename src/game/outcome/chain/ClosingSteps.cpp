@@ -1,6 +1,7 @@
 #include "game/outcome/chain/ClosingSteps.h"
 
 #include "game/event/Events.h"
+#include "game/outcome/SpinBalances.h"
 #include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
@@ -60,9 +61,7 @@ void CheckStarAwardsCommand::execute(const Event& event) {
     const StarsData& stars = require(event[key::starsData], "the spin's stars");
     for (const EventType& award : takeNewStars(stars, destination())) moduleBus.send(award);
 
-    if (!(stars.slotStarsPrize > 0)) return;
-    user->coins += stars.slotStarsPrize;
-    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
+    if (!creditStarsPrize(stars, *user, moduleBus)) return;
     moduleBus.send(SlotEvent::AWARD_STARS_PRIZE, {key::prize = stars.slotStarsPrize});
     moduleBus.send(SoundEvent::DAILY_BONUS);
 }

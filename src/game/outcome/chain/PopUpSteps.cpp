@@ -3,6 +3,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "game/event/Events.h"
 #include "game/model/text/TextModel.h"
+#include "game/outcome/SpinBalances.h"
 #include "game/outcome/popup/BoosterWinPopUp.h"
 #include "game/outcome/popup/FiveInARowPopUp.h"
 #include "game/outcome/popup/FreeSpinResultsPopUp.h"
@@ -33,9 +34,8 @@ void ShowBoosterWinPopUpCommand::execute(const Event&) {
 
 void ShowNewLevelPopUpCommand::execute(const Event&) {
     const LevelVo& level = require(result().newLevelData, "the new level");
-    announceXp();
-    user->coins = level.userCoinsAfterLevelUp;
-    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
+    applyExperience(result(), *user, moduleBus);
+    applyLevelUpCoins(result(), *user, moduleBus);
 
     show(std::make_shared<NewLevelPopUp>(std::to_string(level.levelIndex), level.levelUpBonus,
                                          level.facebookShareAssetLocation));
@@ -62,7 +62,7 @@ void HidePopUpCommand::execute(const Event& event) {
 
 void HidePopUpCommand::travelTo(const std::shared_ptr<DestinationVO>& chosen) const {
     stopAutoSpinOnBonusOrScatter();
-    applyServerBalances();
+    applyServerBalances(result(), *user, moduleBus);
     moduleBus.send(SlotEvent::CLOSE_SLOT, {key::selectedDestination = chosen});
     moduleBus.send(DestinationSelectorEvent::DESTINATION_SELECTED,
                    {key::selectedDestination = chosen, key::closePrevious = true});

@@ -3,6 +3,7 @@
 #include "game/event/Events.h"
 #include "game/model/shopping/ItemVO.h"
 #include "game/model/slot/ReelModel.h"
+#include "game/outcome/SpinBalances.h"
 #include "game/outcome/SpinRules.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool CheckWinTypeCommand::showWinPopUp() const {
 
 void StartPaylineAnimationsCommand::execute(const Event&) {
     contextBus.send(SlotEvent::START_PAYLINE_ANIMATIONS);
-    applyServerBalances();
+    applyServerBalances(result(), *user, moduleBus);
 
     const bool big = result().coinsWon >= BIG_WIN_BETS * slot->totalBet();
     moduleBus.send(big ? SoundEvent::SLOT_PLAY_BIG_WIN : SoundEvent::SLOT_PLAY_WIN);

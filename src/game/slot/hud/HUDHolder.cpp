@@ -159,7 +159,10 @@ void HUDHolder::lightStars() {
 
 void HUDHolder::awardStar() {
     ++_starsLit;
-    if (_stars) _stars->playStarAnim(_starsLit);
+    if (!_stars) return;
+    // One spin can bring several stars, and this award would cut the last one off before it has lit its star.
+    if (_stars->playing()) _stars->enableStar(_starsLit - 1);
+    _stars->playStarAnim(_starsLit);
 }
 
 void HUDHolder::awardStarPrize(double prize) {

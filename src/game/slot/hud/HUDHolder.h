@@ -30,6 +30,8 @@ public:
 
     void lockButtons() { enableButtons(false); }
     void unlockButtons() { enableButtons(true); }
+    // Forgets a tap on spin or max bet that has not become a request yet.
+    void cancelSpinRequest() { _spinDelay.stop(); }
 
     // Stars are counted, not assigned: the first is the first achievement, whichever that was.
     void setStarsAwarded(unsigned count);
@@ -47,8 +49,8 @@ private:
     void setFreeSpinTitleShown(bool shown);
     void lightStars();
 
-    std::shared_ptr<HUDHolderView> _art;
-    std::shared_ptr<StarWinDisplay> _stars;
+    std::shared_ptr<IHUDHolderView> _art;
+    std::shared_ptr<IStarWin> _stars;
     unsigned _starsLit = 0;
 
     // As shown, which during a count-up is less than the real figure.

@@ -60,6 +60,9 @@ void HUDMediator::listenForSpins() {
         onSpinOver(result.bonus.empty() && result.freeSpins == 0);
     });
     contextBus.on(SlotEvent::SPIN_PROCESS_COMPLETED, [this] { onSpinOver(true); });
+    // The summary is the one pop-up of a spin's outcome that can open with the buttons free. Closing it goes on with
+    // that outcome, so no new spin may have started beneath it.
+    contextBus.on(SlotEvent::SHOW_FREE_SPIN_RESULTS_POP_UP, [this] { view->cancelSpinRequest(); });
     moduleBus.on(SlotEvent::START_PLAYING, [this] { view->unlockButtons(); });
     moduleBus.on(ClientEvent::INSUFFICIENT_COINS, [this] { view->unlockButtons(); });
 }

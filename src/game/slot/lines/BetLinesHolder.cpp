@@ -43,9 +43,13 @@ void BetLinesHolder::startSpin() {
     _betlinesDisplayTimer.stop();
     _cutShortTimer.stop();
     hideBetLines();
+    lockBetLineButtons();
+    _paylineAnimationsCompleted = false;
+}
+
+void BetLinesHolder::lockBetLineButtons() {
     enableButtons(false);
     stopWinAnimations();
-    _paylineAnimationsCompleted = false;
 }
 
 void BetLinesHolder::enableButtons(bool enable) {

@@ -19,6 +19,8 @@ public:
 
     // Clears the reels of lines, locks the buttons and forgets the spin before.
     void startSpin();
+    // Also stops the cycle.
+    void lockBetLineButtons();
     void unlockBetLineButtons() { enableButtons(true); }
 
     void showWinAnimations(const SpinResultVO& result);
@@ -36,10 +38,10 @@ private:
     void requestWildAnimations(const LineWonVO& won);
     void completeFirstPass();
 
-    BetLinesHolderView& art() const { return require(_betLinesHolderView, "the pay-line art"); }
+    IBetLinesHolderView& art() const { return require(_betLinesHolderView, "the pay-line art"); }
     IBetLine& line(unsigned number) const { return art().lines.at(number - 1); }
 
-    std::shared_ptr<BetLinesHolderView> _betLinesHolderView;
+    std::shared_ptr<IBetLinesHolderView> _betLinesHolderView;
     Timer _betlinesDisplayTimer{*this};
 
     std::vector<LineWonVO> _linesWon; // empty while no cycle runs

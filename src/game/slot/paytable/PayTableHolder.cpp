@@ -7,7 +7,7 @@
 namespace vevizir::slot {
 
 void PayTableHolder::setPayTableData(unsigned lines, const ReelSymbolList& symbols, const ClassDomain& domain) {
-    const auto table = add<PayTable>(domain, symbols, lines);
+    const std::shared_ptr<IPayTable> table = add<PayTable>(domain, symbols, lines);
     for (IGameButton* button : {&table->closeButton, &table->symbolsButton, &table->linesButton}) {
         listen(*button, PointerEvent::CLICK, [this] { raise(SoundEvent::BUTTON_CLICKED); });
         listen(*button, PointerEvent::OVER, [this] { raise(SoundEvent::BUTTON_OVER); });

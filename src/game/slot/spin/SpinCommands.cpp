@@ -26,9 +26,11 @@ void RequestSpinCommand::execute(const Event&) {
     if (order.free) shopping->selectedGameShoppingItem = nullptr;
     if (!canAfford(order)) return;
 
-    pay(order);
     const bool series = order.free || isMultiSpin(order.booster);
-    moduleBus.send(series ? SoundEvent::SLOT_PLAY_FREE_SPIN_LOOP : SoundEvent::SLOT_PLAY_SPIN_BACKGROUND);
+    if (order.boosterTokens > 0) payTokens(order.boosterTokens);
+    if (series) moduleBus.send(SoundEvent::SLOT_PLAY_FREE_SPIN_LOOP);
+    if (!order.free) payCoins(order.bet + order.boosterCoins);
+    if (!series) moduleBus.send(SoundEvent::SLOT_PLAY_SPIN_BACKGROUND);
     if (order.free) countFreeSpin();
     countMiles();
     runPendingChecks(order);
@@ -73,14 +75,14 @@ void RequestSpinCommand::refuseForTokens() {
     moduleBus.send(ShoppingEvent::DESELECT_ALL_SHOPPING_ITEMS);
 }
 
-void RequestSpinCommand::pay(const Order& order) {
-    if (order.boosterTokens > 0) {
-        user->tokens -= order.boosterTokens;
-        if (user->tokens == 0) slot->showOutOfTokensPopUp = true;
-        moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = user->tokens});
-    }
-    if (order.free) return;
-    user->coins = toCents(user->coins - order.bet - order.boosterCoins);
+void RequestSpinCommand::payTokens(double tokens) {
+    user->tokens -= tokens;
+    if (user->tokens == 0) slot->showOutOfTokensPopUp = true;
+    moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = user->tokens});
+}
+
+void RequestSpinCommand::payCoins(double coins) {
+    user->coins = toCents(user->coins - coins);
     moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
 }
 

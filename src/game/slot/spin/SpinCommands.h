@@ -28,7 +28,8 @@ class RequestSpinCommand final : public Command {
     void refuseForCoins(std::initializer_list<PayloadEntry> payload = {});
     void refuseForTokens();
 
-    void pay(const Order& order);
+    void payTokens(double tokens);
+    void payCoins(double coins);
     void countFreeSpin();
     void countMiles();
     void runPendingChecks(const Order& order);

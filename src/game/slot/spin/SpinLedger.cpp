@@ -2,10 +2,8 @@
 
 #include "engine/core/Failure.h"
 #include "game/event/ClientEvent.h"
+#include "game/outcome/SpinBalances.h"
 #include "game/outcome/SpinRules.h"
-#include "game/service/purchase/Balance.h"
-
-#include <cmath>
 
 namespace vevizir::slot {
 
@@ -19,8 +17,7 @@ Event frequentFlyerStatusEvent(const UserModel& user) {
 
 void SpinLedger::enterProgress(const SpinData& spin) {
     const SpinResultVO& result = *spin.spinResultVo;
-    user->xp = result.xp;
-    enterExperience();
+    outcome::applyExperience(result, *user, moduleBus);
 
     if (const auto& gift = spin.updatedGiftItem) {
         gift->itemVO = shopping->getGameshopInventoryItemByID(gift->itemId);
@@ -29,12 +26,6 @@ void SpinLedger::enterProgress(const SpinData& spin) {
     }
     if (result.currencySaleVO) user->levelUpCurrencySale = result.currencySaleVO;
     if (result.frequentFlyerStatus) enterStatus(*result.frequentFlyerStatus);
-}
-
-void SpinLedger::enterExperience() {
-    const LevelVo& level = require(user->currentLevel, "the player's level");
-    moduleBus.send(ClientEvent::USER_XP_AMOUNT_UPDATED,
-                   {key::xpAmount = user->xp, key::minXp = level.minXp, key::maxXp = level.maxXp});
 }
 
 void SpinLedger::enterStatus(const FrequentFlyerStatusData& status) {
@@ -54,7 +45,6 @@ void SpinLedger::enterWinnings(const SpinResultVO& result) {
     if (level && level->levelIndex > require(user->currentLevel, "the player's level").levelIndex) {
         user->currentLevel = level;
         moduleBus.send(ClientEvent::USER_LEVEL_UPDATED, {key::levelData = level});
-        enterExperience();
     }
     if (result.unlockedDestination) {
         const auto unlocked = destinations->getDestinationById(result.unlockedDestination->id);
@@ -62,9 +52,7 @@ void SpinLedger::enterWinnings(const SpinResultVO& result) {
             moduleBus.send(ClientEvent::DESTINATION_UNLOCKED, {key::unlockedDestinationId = unlocked->id});
         }
     }
-    if (std::isfinite(result.userCoinsAfterSpin) && std::isfinite(result.userTokensAfterSpin)) {
-        applyBalances(result.userCoinsAfterSpin, result.userTokensAfterSpin, *user, moduleBus);
-    }
+    outcome::applyServerBalances(result, *user, moduleBus);
 }
 
 void SpinLedger::enterAwards(const SpinResultVO& result) {
@@ -73,10 +61,7 @@ void SpinLedger::enterAwards(const SpinResultVO& result) {
         // The lobby lights the star on this event, but a slot that has opened meanwhile would take it for its own.
         if (!injector().has<SlotModel>()) moduleBus.send(award);
     }
-    if (stars.slotStarsPrize > 0) {
-        user->coins += stars.slotStarsPrize;
-        moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
-    }
+    outcome::creditStarsPrize(stars, *user, moduleBus);
     user->mergeBadges(result.badges);
 }
 

@@ -23,7 +23,6 @@ public:
 private:
     void onInjected() override { _destination = destinations->selectedDestination; }
 
-    void enterExperience();
     void enterStatus(const FrequentFlyerStatusData& status);
 
     Inject<UserModel> user{*this};

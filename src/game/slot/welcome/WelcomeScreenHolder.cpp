@@ -50,7 +50,6 @@ void WelcomeScreenHolder::onClick(const DisplayObject* target) {
     }
 }
 
-// The mediator fills in the balance.
 void WelcomeScreenHolder::announceTokens() {
     if (std::exchange(_tokensAnnounced, true)) return;
     raise(ClientEvent::USER_TOKENS_AMOUNT_INCREASED, {key::tokensAmount = 0});

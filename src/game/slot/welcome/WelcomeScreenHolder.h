@@ -8,13 +8,14 @@ namespace vevizir::slot {
 class WelcomeScreenHolder final : public Sprite {
 public:
     void instantiateWelcomeScreen(unsigned bonusTokens, double bonusCoins, const ClassDomain& domain);
+    // Raises USER_TOKENS_AMOUNT_INCREASED, at most once; the mediator fills in the balance.
+    void announceTokens();
 
 private:
     void onClick(const DisplayObject* target);
-    void announceTokens();
     void startPlaying();
 
-    std::shared_ptr<WelcomeScreen> _screen;
+    std::shared_ptr<ISlotWelcomeScreen> _screen;
     double _currentTokenBonus = 0;
     bool _tokensAnnounced = false;
     bool _playStarted = false;

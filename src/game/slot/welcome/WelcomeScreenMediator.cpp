@@ -33,6 +33,11 @@ void WelcomeScreenMediator::welcome(const ClassDomain& domain) {
     view->instantiateWelcomeScreen(slot->bonusTokens, slot->bonusCoins, domain);
     moduleBus.send(ShoppingEvent::DISABLE_SHOPPING_ITEMS, {key::unselectAll = false, key::hide = true});
 
+    // The profile bar must learn of the tokens also when the player leaves before they are counted.
+    constexpr int BEFORE_TEARDOWN = 10;
+    moduleBus.on(
+        SlotEvent::CLOSE_SLOT, [this] { view->announceTokens(); }, BEFORE_TEARDOWN);
+
     // The visit owns this wait: an early tap ends this mediator, but not the fanfare.
     SlotModel& visit = *slot;
     visit.after(WELCOME_SOUND_DELAY, [&visit] { visit.moduleBus.send(SoundEvent::SLOT_PLAY_WELCOME); });
