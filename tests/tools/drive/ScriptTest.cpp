@@ -40,8 +40,8 @@ TEST_F(ScriptTest, StopsAtTheFirstLineThatFailsAndSaysWhy) {
         {"drag 1 2 3", "an argument is missing"},
         {"tap spinBtn", "spinBtn is not on the screen"},
         {"tap playAsGuestBtn[1]", "is not on the screen"},
-        {"tap LobbyBackdrop", "is in the way"},
         {"type hello", "no text field has the focus"},
+        {"tap facebookLoginBtn\nawait dialogOkBtn\ntap MainLoaderWidget", "is in the way"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(run(script), HasSubstr(reason));
 
