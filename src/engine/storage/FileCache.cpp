@@ -8,6 +8,10 @@
 
 namespace vevizir::inline engine {
 
+FileCache::FileCache(std::filesystem::path folder) : _folder(std::move(folder)) {
+    removeUnfinishedFiles(_folder);
+}
+
 bool FileCache::accepts(std::string_view name) {
     const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c); };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);

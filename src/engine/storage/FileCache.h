@@ -10,7 +10,7 @@ namespace vevizir::inline engine {
 // could reach outside the folder is never found, saved or removed.
 class FileCache {
 public:
-    explicit FileCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    explicit FileCache(std::filesystem::path folder);
 
     // False for "", ".", "..", and a name with a separator or a control character.
     static bool accepts(std::string_view name);

@@ -12,6 +12,10 @@
 namespace vevizir::inline engine {
 namespace {
 
+constexpr std::string_view UNFINISHED = ".unfinished-";
+// A younger file may be one that another running game is writing.
+constexpr std::chrono::minutes LONGEST_WRITE{1};
+
 // Closes a file descriptor on leaving the scope.
 struct OpenFile {
     explicit OpenFile(int opened) : descriptor(opened) {}
@@ -56,7 +60,7 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes, Durabi
     std::error_code ignored; // making the file in it fails with the same reason
     std::filesystem::create_directories(folder, ignored);
 
-    std::string temporary = folder / ".unfinished-XXXXXX";
+    std::string temporary = folder / fmt::format("{}XXXXXX", UNFINISHED);
     const OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.descriptor < 0) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 
@@ -69,6 +73,15 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes, Durabi
     }
     // The new name is on the disk only once its folder is.
     if (waits) ::fsync(OpenFile(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)).descriptor);
+}
+
+void removeUnfinishedFiles(const std::filesystem::path& folder) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - LONGEST_WRITE;
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
+        if (file.path().filename().string().starts_with(UNFINISHED) && file.last_write_time(ignored) < longAgo)
+            std::filesystem::remove(file, ignored);
+    }
 }
 
 } // namespace vevizir::inline engine

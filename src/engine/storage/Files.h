@@ -17,4 +17,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // it, and its folder is made when missing. Throws a Failure, leaving the old file, when the disk refuses.
 void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability);
 
+// Clears away what writes in that folder have left behind because their program was killed.
+void removeUnfinishedFiles(const std::filesystem::path& folder);
+
 } // namespace vevizir::inline engine

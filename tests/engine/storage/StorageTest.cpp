@@ -1,33 +1,14 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/Files.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace vevizir {
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{8, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _before{};
-};
 
 struct StorageTest : testing::Test {
     TemporaryFolder temporary;
@@ -72,7 +53,7 @@ TEST_F(StorageTest, AFullDiskIsAFailureAndLeavesWhatWasThere) {
     storage.secrets.set("token", "old");
     const fs::path cached = storage.cache.save("paris.pkg", "old");
     {
-        const FullDisk full;
+        const FullDisk full(8);
         EXPECT_THROW(storage.secrets.set("token", "new"), Failure);
         EXPECT_THROW(storage.cache.save("paris.pkg", "new, and much longer"), Failure);
     }

@@ -28,8 +28,15 @@ void writeKey(std::string_view key, const std::optional<std::string>& value) {
 
 void MobilePersistenceService::StoreGuestLogInData(bool isGuest, const std::optional<std::string>& accessToken) {
     require(accessToken, "the access token");
-    writeKey(IS_GUEST, isGuest ? "true" : "false");
-    writeKey(isGuest ? GUEST_ACCESS_TOKEN : FB_ACCESS_TOKEN, accessToken);
+    if (!isGuest) {
+        writeKey(IS_GUEST, "false");
+        writeKey(FB_ACCESS_TOKEN, accessToken);
+        return;
+    }
+    // A returning guest needs no room on the disk.
+    EncryptedStore& secrets = Storage::current().secrets;
+    if (secrets.get(IS_GUEST) != "true") secrets.set(IS_GUEST, "true");
+    if (secrets.get(GUEST_ACCESS_TOKEN) != accessToken) secrets.set(GUEST_ACCESS_TOKEN, *accessToken);
 }
 
 LogInData MobilePersistenceService::RetrieveGuestLogInData() {

@@ -15,10 +15,12 @@ struct LogInData {
 };
 
 // What the game keeps on the device between runs: the login, encrypted, and downloaded assets, which never expire.
-// A disk that refuses a write is logged and stops nothing.
+// A disk that refuses a write is logged and stops nothing but a guest's login.
 class MobilePersistenceService {
 public:
     // Leaves the token of the other kind of login as it is. Fails, before anything is written, without a token.
+    // Fails too when a guest's token cannot be kept: whatever that guest won or bought would be gone at the next
+    // launch.
     static void StoreGuestLogInData(bool isGuest, const std::optional<std::string>& accessToken);
     static LogInData RetrieveGuestLogInData();
     static void RemoveGuestLoginData();

@@ -36,13 +36,15 @@ std::vector<Purchase> allExcept(const std::string& orderId) {
     return receipts;
 }
 
-void write(const std::vector<Purchase>& receipts) {
+bool write(const std::vector<Purchase>& receipts) {
     Json::List entries;
     for (const Purchase& receipt : receipts) entries.push_back(toJson(receipt));
     try {
         Storage::current().secrets.set(STORE_KEY, Json::list(std::move(entries)).dump());
+        return true;
     } catch (const Failure& failure) {
         warn("the kept receipts cannot be written: {}", failure.what());
+        return false;
     }
 }
 
@@ -74,6 +76,10 @@ void KeptReceipts::keep(const Purchase& purchase) {
 
 void KeptReceipts::forget(const std::string& orderId) {
     write(allExcept(orderId));
+}
+
+bool KeptReceipts::canKeep() {
+    return write(all());
 }
 
 } // namespace vevizir::inline service

@@ -18,6 +18,8 @@ public:
     // A disk that refuses is logged: the receipt at hand can be posted all the same.
     static void keep(const device::Purchase& purchase);
     static void forget(const std::string& orderId);
+    // Whether the disk takes a write just now.
+    static bool canKeep();
 };
 
 } // namespace vevizir::inline service

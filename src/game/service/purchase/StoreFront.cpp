@@ -41,9 +41,14 @@ void StoreFront::start(const std::string& billingKey) {
 
 void StoreFront::buy(int currencyPackageId) {
     const auto store = Device::current().store;
-    if (store && store->isRunning()) return store->purchase(productIdOf(currencyPackageId));
+    const bool open = store && store->isRunning();
+    // No money is taken for a receipt that could not be kept.
+    if (open && KeptReceipts::canKeep()) return store->purchase(productIdOf(currencyPackageId));
     // Later, like the store's own answer: the caller may be about to put up its waiting notice.
-    after(0ms, [this] { announceFailure(); });
+    after(0ms, [this, open] {
+        announceFailure();
+        if (open) moduleBus.send(ClientEvent::HTTP_REQUEST_ERROR, {key::error = "a receipt could not be kept"});
+    });
 }
 
 void StoreFront::announcePurchase(const Event& notice) const {

@@ -1,0 +1,279 @@
+// What is in the data folder outlasts a kill at any moment, and a full disk.
+
+#include "drive/Player.h"
+#include "engine/display/Image.h"
+#include "engine/framework/Context.h"
+#include "engine/package/Package.h"
+#include "engine/storage/Files.h"
+#include "game/event/Events.h"
+#include "game/model/user/UserModel.h"
+#include "game/service/social/ISocialService.h"
+#include "support/FullDisk.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+namespace vevizir {
+namespace {
+
+using namespace testing;
+using Login = drive::Player::Login;
+
+// Room for the database, but not for a destination's package.
+constexpr rlim_t NO_ROOM_FOR_PACKAGES = 512 * 1024;
+
+// One run of the game on a data folder, always on the same day, so that no daily bonus falls due.
+class GameRun : public drive::Player {
+public:
+    explicit GameRun(const std::filesystem::path& folder)
+        : Player({.dataFolder = folder, .seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) {
+        game().device.localStore->script.purchase = device::Outcome::accepted;
+    }
+    ~GameRun() { EXPECT_THAT(takeFailures(), IsEmpty()); }
+
+    void spin(server::Outcome outcome) {
+        server().forceNextSpin(outcome);
+        waitFor([&] { return canTap("spinBtn"); });
+        tap("spinBtn");
+        wait(5s);
+    }
+    void buyCoins() {
+        context().injector.get<ISocialService>()->buyCurrencyPackage(1, "", 0);
+        wait(100ms);
+    }
+
+    long timesRecorded(std::string_view text) {
+        const auto matches = [&](const Journal::Entry& entry) { return entry.text.starts_with(text); };
+        return std::ranges::count_if(game().loop.journal.entries, matches);
+    }
+    long purchasesPaid() { return timesRecorded("store consume"); }
+    bool showsError() { return sees("ErrorPopUpView"); }
+};
+
+class DataFolder : public Test {
+protected:
+    // A guest who is far from the next level and has had the first destination's arrival bonus.
+    server::PlayerSummary settleIn() {
+        GameRun run(folder());
+        run.enterLobby();
+        run.server().changePlayer({.coins = 50'000, .level = 30, .firstTimer = false});
+        run.openDestination();
+        const double before = run.server().player().coins;
+        run.buyCoins();
+        coinsOfPackage = run.server().player().coins - before;
+        return run.server().player();
+    }
+
+    // Starts the game an hour later. It must show what the server holds, and have only whole files in its cache.
+    server::PlayerSummary startAgain(Login login = Login::guest) {
+        for (const auto& file : cachedFiles()) last_write_time(file, last_write_time(file) - 1h);
+        GameRun run(folder());
+        run.logIn(login);
+        run.wait(100ms);
+        const server::PlayerSummary player = run.server().player();
+        EXPECT_FALSE(run.showsError());
+        EXPECT_EQ(run.context().injector.get<UserModel>()->coins, player.coins);
+        EXPECT_EQ(run.context().injector.get<UserModel>()->tokens, player.tokens);
+        for (const auto& file : cachedFiles()) {
+            const std::string bytes = readFile(file).value();
+            if (bytes.starts_with("PK")) EXPECT_NO_THROW(openPackage(bytes, *ApplicationDomain::makeChild())) << file;
+            else EXPECT_NO_THROW(Image::fromFile(bytes)) << file;
+        }
+        return player;
+    }
+
+    std::vector<std::filesystem::path> cachedFiles() const {
+        std::error_code noCache;
+        return {std::filesystem::directory_iterator(folder() / "cache", noCache), {}};
+    }
+    std::filesystem::path folder() const { return _folder.path() / "data"; }
+
+    double coinsOfPackage = 0;
+
+private:
+    TemporaryFolder _folder;
+};
+
+class Killed : public DataFolder {
+protected:
+    // How far the other process had come.
+    struct Progress {
+        std::int64_t playerId = 0;
+        double xp = 0;
+        long purchasesPaid = 0;
+    };
+
+    ~Killed() override { munmap(&progress, sizeof progress); }
+
+    // Plays in another process, which must end by SIGKILL.
+    void inAnotherProcess(const std::function<void(GameRun&)>& play) {
+        progress = {};
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                GameRun run(folder());
+                play(run);
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "{}\n", failure.what());
+            }
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
+    // The kill comes a moment after the first request to that path has left: while the server works on it, or the game
+    // on its answer.
+    void killAfter(GameRun& run, std::string_view path, std::chrono::nanoseconds delay) {
+        run.game().http.intercept = [this, &run, path, delay, armed = false](const HttpRequest& request) mutable {
+            if (run.timesRecorded(ClientEvent::USER_AUTH_DATA_RECEIVED.value) > 0) {
+                const server::PlayerSummary player = run.server().player();
+                progress = {player.id, player.xp, run.purchasesPaid()};
+            }
+            if (request.url.find(path) != std::string::npos && !std::exchange(armed, true)) startFuse(delay);
+            return std::nullopt;
+        };
+    }
+
+    std::chrono::nanoseconds anyDelay() { return 1us * (1 + _chance() % 15'000); }
+
+    Progress& progress = *static_cast<Progress*>(
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+
+private:
+    static void startFuse(std::chrono::nanoseconds delay) {
+        sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+        const itimerspec once{.it_value = {.tv_nsec = delay.count()}};
+        timer_t timer;
+        timer_create(CLOCK_MONOTONIC, &kill, &timer);
+        timer_settime(timer, 0, &once, nullptr);
+    }
+
+    std::minstd_rand _chance;
+};
+
+TEST_F(Killed, InTheFirstLaunchKeepsTheLoginThatWasMade) {
+    const struct {
+        Login login;
+        const char* path;
+    } moments[] = {{Login::guest, "/login/"}, {Login::guest, "/player/badges"}, {Login::facebook, "/player/badges"}};
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.path);
+        std::filesystem::remove_all(folder());
+        const auto delay = anyDelay();
+        inAnotherProcess([&](GameRun& run) {
+            killAfter(run, moment.path, delay);
+            run.logIn(moment.login);
+            pause();
+        });
+        const server::PlayerSummary player = startAgain(moment.login);
+        EXPECT_THAT(progress.playerId, AnyOf(0, player.id));
+    }
+}
+
+TEST_F(Killed, InPlayLosesNoSpinOrPurchaseAndCountsNoneTwice) {
+    server::PlayerSummary before = settleIn();
+    for (const char* path : {"/login/", "/slot/spin", "/shop/receipt", "/slot/spin", "/shop/receipt"}) {
+        const auto delay = anyDelay();
+        SCOPED_TRACE(fmt::format("{} ns after {}", delay.count(), path));
+        std::filesystem::remove_all(folder() / "cache");
+        inAnotherProcess([&](GameRun& run) {
+            killAfter(run, path, delay);
+            run.enterLobby();
+            run.openDestination();
+            run.spin(server::Outcome::NoWin);
+            run.buyCoins();
+            pause();
+        });
+
+        const server::PlayerSummary after = startAgain();
+        EXPECT_EQ(after.id, before.id);
+        EXPECT_GE(after.xp, progress.xp);
+        // A lost bet turns coins into as much experience. A purchase may be paid just before the kill, and not noted.
+        const double purchases = (after.coins + after.xp - before.coins - before.xp) / coinsOfPackage;
+        EXPECT_THAT(purchases, AnyOf(DoubleNear(progress.purchasesPaid, 1e-9), DoubleNear(1, 1e-9)));
+        before = after;
+    }
+}
+
+TEST_F(Killed, InTheMiddleOfAWriteLeavesNoPartOfTheFile) {
+    inAnotherProcess([](GameRun& run) {
+        run.enterLobby();
+        const FullDisk deadly(NO_ROOM_FOR_PACKAGES, [](int) { raise(SIGKILL); });
+        run.openDestination();
+    });
+    startAgain();
+}
+
+TEST_F(DataFolder, WithoutRoomForTheCacheTheGameGoesOn) {
+    {
+        GameRun run(folder());
+        const FullDisk full(NO_ROOM_FOR_PACKAGES);
+        run.enterLobby();
+        run.openDestination();
+        EXPECT_FALSE(run.showsError());
+    }
+    EXPECT_THAT(cachedFiles(), Each(ResultOf([](const auto& file) { return file.string(); }, Not(HasSubstr(".pkg")))));
+    startAgain();
+}
+
+TEST_F(DataFolder, OnAFullDiskNothingIsWonOrPaidAndTheGameSaysSo) {
+    const server::PlayerSummary before = settleIn();
+    const std::function<void(GameRun&)> attempts[] = {[](GameRun& run) { run.spin(server::Outcome::MegaWin); },
+                                                      [](GameRun& run) { run.buyCoins(); }};
+    for (const auto& attempt : attempts) {
+        std::optional<FullDisk> full; // outlives the run, which must also end without room
+        GameRun run(folder());
+        run.enterLobby();
+        run.openDestination();
+        full.emplace();
+        attempt(run);
+        EXPECT_TRUE(run.showsError());
+        EXPECT_EQ(run.timesRecorded(SlotEvent::SPIN_DATA_RECEIVED.value), 0);
+        EXPECT_EQ(run.purchasesPaid(), 0);
+    }
+    {
+        const FullDisk full;
+        EXPECT_THAT([&] { GameRun run(folder()); }, ThrowsMessage<std::exception>(HasSubstr("disk")));
+    }
+
+    const server::PlayerSummary after = startAgain();
+    EXPECT_EQ(std::tie(after.id, after.coins, after.xp), std::tie(before.id, before.coins, before.xp));
+}
+
+// The token is the only key to a guest's coins.
+TEST_F(DataFolder, AGuestPlaysOnlyWithATokenThatIsOnTheDisk) {
+    // The server has room, as another machine would; the device has none when the login's answer comes.
+    const auto getsIn = [&] {
+        std::optional<FullDisk> full;
+        GameRun run(folder());
+        run.game().http.tamper = [&](const HttpRequest& request, HttpAnswer&) {
+            if (request.url.find("/login/") != std::string::npos) full.emplace();
+        };
+        run.game().http.intercept = [&](const HttpRequest&) {
+            full.reset();
+            return std::nullopt;
+        };
+        run.launch();
+        run.waitFor([&] { return run.canTap("playAsGuestBtn"); });
+        run.tap("playAsGuestBtn");
+        run.wait(2s);
+        full.reset();
+        const bool ready = run.timesRecorded(ClientEvent::GAME_READY.value) > 0;
+        EXPECT_NE(ready, run.showsError());
+        return ready;
+    };
+    EXPECT_FALSE(getsIn());
+    const auto id = startAgain().id;
+    EXPECT_TRUE(getsIn());
+    EXPECT_EQ(startAgain().id, id);
+}
+
+} // namespace
+} // namespace vevizir
