@@ -63,7 +63,13 @@ private:
 
 std::unique_ptr<Painter> makeGpuPainter(SDL_Window& window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    return renderer ? std::make_unique<GpuPainter>(*renderer) : nullptr;
+    if (!renderer) return nullptr;
+    auto painter = std::make_unique<GpuPainter>(*renderer);
+
+    // SDL_RENDER_DRIVER=software is granted whatever was asked for.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE ? nullptr : std::move(painter);
 }
 
 } // namespace vevizir::inline engine
