@@ -21,6 +21,8 @@
 #include "game/shop/currency/BuyCurrencyMediator.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
 #include "game/slot/SlotMediator.h"
+#include "game/social/recentwinners/RecentWinner.h"
+#include "game/social/leaderboard/LeaderboardPopUp.h"
 #include "game/social/collect/CollectGiftsPopUp.h"
 #include "game/social/invite/InviteFriendsChallengePopUp.h"
 #include "game/social/invite/InviteFriendsPopUp.h"
@@ -71,6 +73,9 @@ void ConfigureShellMediatorsCommand::execute(const Event& event) {
     mediators.map<social::CollectGiftsPopUpView, social::CollectGiftsPopUpMediator>(byHand);
 
     // Rankings
+    mediators.map<social::LeaderboardPopUp, social::LeaderboardPopUpMediator>(byHand);
+    mediators.map<social::LeaderboardView, social::LeaderboardMediator>();
+    mediators.map<social::RecentWinner, social::RecentWinnerMediator>();
     mediators.map<social::FriendsLeaderboard, social::FriendsLeaderboardMediator>();
 
     // Slot

@@ -5,6 +5,7 @@
 #include "game/shop/ConfigureShoppingModuleCommand.h"
 #include "game/shop/currency/CurrencyPackages.h"
 #include "game/slot/SlotWiring.h"
+#include "game/social/recentwinners/RecentWinnerData.h"
 #include "game/social/strip/FriendsLeaderboardData.h"
 
 namespace vevizir::shell {
@@ -28,6 +29,7 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
     // Friends and winners
     contextBus.map(once<social::ConfigureFriendsLeaderboardModuleCommand>(
         ClientEvent::CONFIGURE_FRIENDS_LEADERBOARD_MODULE_COMMANDS));
+    contextBus.map(once<social::ConfigureRecentWinnerModuleCommand>(ClientEvent::CONFIGURE_RECENT_WINNER_MODULE_COMMANDS));
 
     // Slot
     contextBus.map(row<slot::ConfigureSlotCommand>(ClientEvent::CONFIGURE_SLOT_MODULE_COMMANDS));

@@ -19,6 +19,7 @@
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shop/collections/ShoppingPopUp.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
+#include "game/social/leaderboard/LeaderboardPopUp.h"
 #include "game/social/collect/CollectGiftsPopUp.h"
 #include "game/social/invite/InviteFriendsPopUp.h"
 #include "game/social/sendgifts/SendFreeGiftsPopUp.h"
@@ -113,6 +114,7 @@ void ConfigureShellCommandsCommand::mapOtherPopUps() {
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_INSUFFICIENT_TOKENS_POP_UP));
 
     // No button opens these
+    contextBus.map(row<social::ShowLeaderboardPopUpCommand>(ClientEvent::SHOW_LEADERBOARD_POPUP));
     moduleBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_LEADERBOARD_POPUP));
     contextBus.map(row<popup::ShowLikePopUpCommand>(ClientEvent::SHOW_LIKE_POPUP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_LIKE_POPUP));

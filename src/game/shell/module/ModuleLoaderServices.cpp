@@ -4,6 +4,7 @@
 #include "game/lobby/selector/DestinationSelector.h"
 #include "game/shop/ShoppingModule.h"
 #include "game/slot/Slot.h"
+#include "game/social/recentwinners/RecentWinner.h"
 #include "game/social/strip/FriendsLeaderboard.h"
 
 namespace vevizir::shell {
@@ -20,7 +21,9 @@ void FriendsLeaderboardModuleLoaderService::loadModule() {
     announce<social::FriendsLeaderboard>(ClientEvent::FRIENDS_LEADERBOARD_MODULE_LOADED);
 }
 
-void RecentWinnerModuleLoaderService::loadModule() {}
+void RecentWinnerModuleLoaderService::loadModule() {
+    announce<social::RecentWinner>(ClientEvent::RECENT_WINNER_MODULE_LOADED);
+}
 
 void ShoppingModuleLoaderService::loadModule(ShoppingType shoppingType) {
     const auto module = std::make_shared<shop::ShoppingModule>();
