@@ -97,7 +97,7 @@ TEST_F(Friends, ThePlayerTakesAPlaceInTheRankings) {
     Json friends = client.get("friendsLeaderboardDataUrl")["FirendsLeaderboardData"];
     EXPECT_EQ(friends.size(), 12u + 1u);
     EXPECT_EQ(friends[1]["fbId"], me);
-    EXPECT_EQ(friends[1]["index"], 2);
+    EXPECT_EQ(friends[1]["index"], 1);
     Json top = client.get("leaderboardDataUrl")["LeaderboardData"];
     EXPECT_EQ(top[1], friends[1]);
     EXPECT_EQ(top.back()["fbName"], "Guest");

@@ -19,8 +19,10 @@ struct Entry {
     Standing standing;
 };
 
+// The game leaves a row without a social id blank, so a guest is given one that belongs to nobody.
 Entry entryOf(const World& world, const Player& player) {
-    return {player.id, record::socialId(player), record::displayName(world, player), standingOf(player)};
+    const Json socialId = player.guest ? Json("guest") : record::socialId(player);
+    return {player.id, socialId, record::displayName(world, player), standingOf(player)};
 }
 
 std::vector<Entry> playingFriends(const Call& call) {
@@ -49,10 +51,11 @@ void keepHighest(std::vector<Entry>& entries, std::size_t count, Key Standing::*
     if (entries.size() > count) entries.resize(count);
 }
 
+// The first has the index 0.
 Json ranking(const World& world, std::vector<Entry> entries) {
     keepHighest(entries, TOP_PLAYERS, &Standing::xp);
     Json rows = Json::array();
-    for (const Entry& entry : entries) rows.push_back(row(world, entry, rows.size() + 1));
+    for (const Entry& entry : entries) rows.push_back(row(world, entry, rows.size()));
     return rows;
 }
 
