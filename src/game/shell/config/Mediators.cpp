@@ -21,11 +21,11 @@
 #include "game/shop/currency/BuyCurrencyMediator.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
 #include "game/slot/SlotMediator.h"
-#include "game/social/recentwinners/RecentWinner.h"
-#include "game/social/leaderboard/LeaderboardPopUp.h"
 #include "game/social/collect/CollectGiftsPopUp.h"
 #include "game/social/invite/InviteFriendsChallengePopUp.h"
 #include "game/social/invite/InviteFriendsPopUp.h"
+#include "game/social/leaderboard/LeaderboardPopUp.h"
+#include "game/social/recentwinners/RecentWinner.h"
 #include "game/social/sendgifts/SendFreeGiftsPopUp.h"
 #include "game/social/strip/FriendsLeaderboard.h"
 

@@ -29,7 +29,8 @@ void ConfigureShellCommandsCommand::mapModuleConfiguration() {
     // Friends and winners
     contextBus.map(once<social::ConfigureFriendsLeaderboardModuleCommand>(
         ClientEvent::CONFIGURE_FRIENDS_LEADERBOARD_MODULE_COMMANDS));
-    contextBus.map(once<social::ConfigureRecentWinnerModuleCommand>(ClientEvent::CONFIGURE_RECENT_WINNER_MODULE_COMMANDS));
+    contextBus.map(
+        once<social::ConfigureRecentWinnerModuleCommand>(ClientEvent::CONFIGURE_RECENT_WINNER_MODULE_COMMANDS));
 
     // Slot
     contextBus.map(row<slot::ConfigureSlotCommand>(ClientEvent::CONFIGURE_SLOT_MODULE_COMMANDS));

@@ -19,9 +19,9 @@
 #include "game/shell/config/ConfigureCommands.h"
 #include "game/shop/collections/ShoppingPopUp.h"
 #include "game/shop/currency/BuyCurrencyPopUp.h"
-#include "game/social/leaderboard/LeaderboardPopUp.h"
 #include "game/social/collect/CollectGiftsPopUp.h"
 #include "game/social/invite/InviteFriendsPopUp.h"
+#include "game/social/leaderboard/LeaderboardPopUp.h"
 #include "game/social/sendgifts/SendFreeGiftsPopUp.h"
 
 namespace vevizir::shell {

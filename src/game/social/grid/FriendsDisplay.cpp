@@ -1,13 +1,12 @@
 #include "game/social/grid/FriendsDisplay.h"
 
 #include "engine/display/DisplayEvents.h"
-#include "engine/display/PictureLoader.h"
 #include "engine/display/TextField.h"
 #include "game/event/Events.h"
 #include "game/model/friend/FriendModel.h"
-#include "game/model/util/ProfileImageFetcher.h"
 #include "game/model/util/SortVector.h"
 #include "game/model/util/TextFormatter.h"
+#include "game/social/ProfilePicture.h"
 #include "game/social/grid/ScrollBar.h"
 
 namespace vevizir::social {
@@ -25,11 +24,7 @@ constexpr unsigned MAX_NAME_LENGTH = 20;
 FriendItem::FriendItem(std::shared_ptr<FriendVO> record) : HoverButton("FriendItem"), person(std::move(record)) {
     playerNameTxt.setText(person->fbId.empty() ? "" : person->name);
     setEnable(true);
-
-    MovieClip& holder = part("picHolderMc/picHolderMc");
-    const auto picture = holder.add<PictureLoader>();
-    picture->box = holder.localBounds();
-    picture->load(ProfileImageFetcher::GetImageUrl(person->fbId));
+    loadProfilePicture(part("picHolderMc/picHolderMc"), person->fbId);
 }
 
 // Draws only the tiles on the page, so that a long list costs no more to scroll than a short one.

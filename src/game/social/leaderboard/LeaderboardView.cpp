@@ -50,9 +50,11 @@ void LeaderboardView::onCreationComplete() {
     onTap(challengeFriendsBox->inviteFriendsButton, [this] { closeFor(Sequel::invitation); });
 
     forward(*friendsLeaderboardDisplay, {SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
-    listen(*friendsLeaderboardDisplay, ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP, [this](const Event& e) { sendGift(e); });
+    listen(*friendsLeaderboardDisplay, ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP,
+           [this](const Event& e) { sendGift(e); });
 
-    _reloadTimer.repeat(RELOAD_INTERVAL, [this] { raise(ClientEvent::REQUEST_LEADERBOARD_DATA); }, RELOAD_COUNT);
+    _reloadTimer.repeat(
+        RELOAD_INTERVAL, [this] { raise(ClientEvent::REQUEST_LEADERBOARD_DATA); }, RELOAD_COUNT);
 }
 
 void LeaderboardView::setUpTab(VTButton& button, Tab tab) {

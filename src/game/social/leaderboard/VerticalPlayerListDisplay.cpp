@@ -5,6 +5,7 @@
 #include "game/event/Events.h"
 #include "game/model/util/SortVector.h"
 #include "game/model/util/TextFormatter.h"
+#include "game/social/ProfilePicture.h"
 #include "game/social/leaderboard/PlayerWidget.h"
 #include "game/social/strip/PlayerTile.h"
 

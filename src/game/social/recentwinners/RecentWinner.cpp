@@ -4,6 +4,7 @@
 #include "game/event/Events.h"
 #include "game/model/util/SortVector.h"
 #include "game/model/util/TextFormatter.h"
+#include "game/social/ProfilePicture.h"
 
 namespace vevizir::social {
 
@@ -77,7 +78,8 @@ void RecentWinnerModule::onCreationComplete() {
     x = std::trunc(x);
     airplane->gotoAndStop("recentBigWinners");
     if (_winners) displayWinners();
-    _reloadTimer.repeat(RELOAD_INTERVAL, [this] { raise(RecentWinnerEvent::REQUEST_RECENT_WINNER_DATA); }, RELOAD_COUNT);
+    _reloadTimer.repeat(
+        RELOAD_INTERVAL, [this] { raise(RecentWinnerEvent::REQUEST_RECENT_WINNER_DATA); }, RELOAD_COUNT);
 }
 
 void RecentWinnerModule::displayWinners() {

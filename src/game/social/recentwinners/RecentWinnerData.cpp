@@ -18,7 +18,8 @@ Json::List valuesOf(const Json& collection) {
 
 } // namespace
 
-void RecentWinnerDataParser::parse(std::string_view answer, LeaderboardModel& model, std::string_view playerFbId) const {
+void RecentWinnerDataParser::parse(std::string_view answer, LeaderboardModel& model,
+                                   std::string_view playerFbId) const {
     PlayerList winners;
     for (const Json& record : valuesOf(readAnswer(answer)["RecentWinnerData"])) {
         PlayerVO& winner = *winners.emplace_back(PlayerVO::fromJson(record, "level"));

@@ -6,6 +6,7 @@
 #include "game/model/friend/FriendModel.h"
 #include "game/model/util/SortVector.h"
 #include "game/model/util/TextFormatter.h"
+#include "game/social/ProfilePicture.h"
 #include "game/social/strip/FriendButton.h"
 
 namespace vevizir::social {

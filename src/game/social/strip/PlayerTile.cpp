@@ -1,8 +1,6 @@
 #include "game/social/strip/PlayerTile.h"
 
-#include "engine/display/PictureLoader.h"
 #include "game/model/friend/PlayerVO.h"
-#include "game/model/util/ProfileImageFetcher.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +21,6 @@ constexpr double NARROWEST_NAME_SCALE = 0.65;
 
 bool canBeShown(const PlayerVO& player) {
     return !player.name.empty() && !player.frequentFlyerStatus.empty();
-}
-
-void loadProfilePicture(MovieClip& holder, std::string_view fbId) {
-    const auto picture = holder.add<PictureLoader>();
-    picture->box = holder.localBounds();
-    picture->load(ProfileImageFetcher::GetImageUrl(fbId));
 }
 
 PlayerTile::PlayerTile(std::string_view className, std::string_view nameField, TileContent content)

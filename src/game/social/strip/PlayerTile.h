@@ -12,9 +12,6 @@ namespace vevizir::social {
 // The rankings leave out a player whose name or frequent-flyer status the server did not give.
 bool canBeShown(const PlayerVO& player);
 
-// Loads a person's picture from the social network, to fill the holder's bounds once it has arrived.
-void loadProfilePicture(MovieClip& holder, std::string_view fbId);
-
 // What a tile says of one player, ready to be shown. An empty tile has no id.
 struct TileContent {
     std::string fbId;
