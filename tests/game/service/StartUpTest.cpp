@@ -63,6 +63,18 @@ TEST_F(StartUp, OnlyARefusalForgetsTheFacebookTokenAndNothingForgetsTheGuests) {
     EXPECT_THAT(requestsTo("/login/social"), SizeIs(1));
 }
 
+TEST_F(StartUp, WhatIsNoTokenDoesNotReplaceTheGuests) {
+    logIn();
+    const auto guestToken = MobilePersistenceService::RetrieveGuestLogInData().guestAccessToken;
+    for (const char* value : {R"("")", "false", "[7]", R"({"value": "x"})"}) {
+        relaunchWith("/login",
+                     [&](HttpAnswer& answer) { answer.body = fmt::format(R"({{"accessToken": {}}})", value); });
+        tap("playAsGuestBtn");
+        until(ClientEvent::USER_AUTH_DATA_RECEIVED);
+        EXPECT_EQ(MobilePersistenceService::RetrieveGuestLogInData().guestAccessToken, guestToken) << value;
+    }
+}
+
 TEST_F(StartUp, TheGuestsAccountOutlastsASocialLogin) {
     logIn();
     const auto guest = server().player().id;

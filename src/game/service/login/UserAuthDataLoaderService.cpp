@@ -8,9 +8,10 @@ namespace vevizir::inline service {
 void UserAuthDataLoaderService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const Json login = readLogin(answer);
-        std::optional<std::string> token = login["accessToken"].optionalText();
-        // An empty token must not replace the one that is the key to the player's account.
-        if (token == "") token.reset();
+        const Json named = login["accessToken"];
+        // Only a token may replace the one that is the key to the player's account.
+        const bool isToken = named.isNumber() || (named.isText() && named.flag());
+        const std::optional<std::string> token = isToken ? named.optionalText() : std::nullopt;
 
         if (token) (game->isGuest ? game->guestAccessToken : game->accessToken) = *token;
         if (token || !game->isGuest) MobilePersistenceService::StoreGuestLogInData(game->isGuest, token);
