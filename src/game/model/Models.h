@@ -12,4 +12,5 @@
 #include "game/model/slot/ReelModel.h"
 #include "game/model/slot/SlotModel.h"
 #include "game/model/text/TextModel.h"
+#include "game/model/user/BalanceBook.h"
 #include "game/model/user/UserModel.h"

@@ -39,6 +39,7 @@ void ClientContext::mapModels() {
     injector.mapSingleton<TextModel>();
     injector.mapSingleton<GameModel>();
     injector.mapSingleton<UserModel>();
+    injector.mapSingleton<BalanceBook>();
     injector.mapSingleton<DestinationModel>();
     injector.mapSingleton<FriendModel>();
     injector.mapSingleton<BadgeModel>();

@@ -48,9 +48,15 @@ protected:
         return std::make_shared<ItemVO>(ItemVO{.boosterType = std::move(type)});
     }
 
+    // As the answer to a spin that has cost nothing.
+    void receive(const SpinResultVO& result) {
+        model<BalanceBook>().openSpin(0, 0);
+        slot().setSpinResult(std::make_shared<SpinResultVO>(result));
+    }
+
     // As when the fifth reel has stopped.
     void finishSpin(const SpinResultVO& result) {
-        slot().setSpinResult(std::make_shared<SpinResultVO>(result));
+        receive(result);
         slot().fiveInARowPopUpDisplayed = false;
         slot().gameStatusChecked = false;
         context().contextBus.send(SlotEvent::SPIN_COMPLETED);

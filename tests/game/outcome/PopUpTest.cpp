@@ -46,7 +46,7 @@ TEST_F(PopUpTest, ABigWinCountsUpAndIsPaidWhenItGoes) {
     enterSlot();
     for (const auto& [coins, shown] : {std::pair{100.0, "$100.00"}, {100.5, "$101"}}) {
         const double before = user().coins;
-        slot().setSpinResult(std::make_shared<SpinResultVO>(win(coins)));
+        receive(win(coins));
         context().contextBus.send(SlotEvent::SHOW_BIG_WIN_POP_UP);
         wait(2500ms);
         EXPECT_NEAR(textToNumber(text("BigWin/coinsWonTxt").substr(1)), 50, 1);

@@ -47,6 +47,7 @@ TEST_F(Purchase, IsCreditedExactlyOnceWhateverBecomesOfItsFirstPost) {
         {"never arrives", [&] { answer(RECEIPTS, HttpAnswer::failed("timeout")); }},
         {"meets a false certificate", [&] { answer(RECEIPTS, HttpAnswer::refused("not trusted")); }},
         {"has a malformed address", [&] { model<GameModel>().currencyAmountUpdateUrl = "null"; }},
+        {"is refused", [&] { answer(RECEIPTS, {R"({"error": {"message": "Try later"}})"}); }},
         {"meets a login page", [&] { answer(RECEIPTS, {"<html>Free Wi-Fi</html>"}); }},
         {"is answered without balances", [&] { answer(RECEIPTS, {R"({"UserData": {}})"}); }},
         {"has a stale login", [&] { model<GameModel>().authenticityToken = "stale"; }},
@@ -72,7 +73,7 @@ TEST_F(Purchase, IsCreditedExactlyOnceWhateverBecomesOfItsFirstPost) {
 }
 
 // Otherwise the error pop-up would end every later launch.
-TEST_F(Purchase, ARefusedReceiptIsNotPostedAgain) {
+TEST_F(Purchase, AKeptReceiptThatIsRefusedIsNotPostedAgain) {
     KeptReceipts::keep({.orderId = "forged", .productId = "currency_package_1"});
     relaunch();
     ASSERT_THAT(requestsTo(RECEIPTS), ElementsAre(Field(&server::ReceivedRequest::refused, true)));

@@ -1,5 +1,6 @@
 #include "SlotTest.h"
 #include "game/model/shopping/ShoppingModel.h"
+#include "game/service/social/ISocialService.h"
 
 namespace vevizir::slot {
 namespace {
@@ -164,6 +165,32 @@ TEST_F(SpinTest, WinThatNamesNoBalanceLeavesTheDevicesOwn) {
     const double coins = user().coins;
     until(SlotEvent::START_PAYLINE_ANIMATIONS);
     EXPECT_EQ(user().coins, coins);
+}
+
+TEST_F(SpinTest, APurchaseAndASpinThatOverlapDoNotUndoEachOther) {
+    openDestination();
+    game().device.localStore->script.purchase = device::Outcome::accepted;
+    const auto buyCoins = [&] {
+        model<ISocialService>().buyCurrencyPackage(1, "", 0);
+        until(ClientEvent::COIN_PACKAGE_PURCHASED);
+    };
+    const auto expectTheServersCoins = [&] {
+        wait(8s);
+        EXPECT_EQ(user().coins, server().player().coins);
+        EXPECT_EQ(box("coinsBalanceTxt"), formatNumber(server().player().coins, 2));
+    };
+
+    // The spin's balance is older than the receipt's, and is applied after it.
+    startSpin(Outcome::SmallWin);
+    buyCoins();
+    expectTheServersCoins();
+    EXPECT_EQ(box("winAmountTxt"), formatNumber(slot().spinResult()->coinsWon, 2));
+
+    // The receipt's balance is older than the bet, and arrives after it.
+    game().http.latency = 1s;
+    buyCoins();
+    startSpin(Outcome::NoWin);
+    expectTheServersCoins();
 }
 
 TEST_F(SpinTest, ReportsAnAnswerOnWhichTheReelsCannotStopAndStoresNothing) {

@@ -24,7 +24,6 @@ void BonusGameDataService::onInjected() {
 
 void BonusGameDataService::postResults(const std::string& url, const std::string& accessCode, double points) {
     announceHeldBalance();
-    _coinsWhenPosted = user->coins;
     context().retain(*this);
 
     const BonusCheckSettings& check = settings->bonusCheck;
@@ -50,10 +49,7 @@ void BonusGameDataService::handleLoadComplete(const std::string& answer) {
 }
 
 void BonusGameDataService::holdBalance(double serverCoins) {
-    // A slow answer knows nothing of a bet placed, or a prize for the stars added, while it was under way.
-    const double changeSincePost = user->coins - _coinsWhenPosted;
-    user->coins = serverCoins + changeSincePost;
-
+    user->coins = balances->coinsAfterBonusGame(asked(), serverCoins);
     _heldBalance = user->coins;
     context().retain(*this);
     _announcement.start(ANNOUNCEMENT_DELAY, [this] {

@@ -33,7 +33,6 @@ private:
 
     Inject<UserModel> user{*this};
     Inject<Settings> settings{*this};
-    double _coinsWhenPosted = 0;
     std::optional<double> _heldBalance;
     Timer _announcement{*this};
 };

@@ -4,7 +4,7 @@
 #include "game/kit/PopUpCommands.h"
 #include "game/model/destination/DestinationModel.h"
 #include "game/model/slot/SlotModel.h"
-#include "game/model/user/UserModel.h"
+#include "game/model/user/BalanceBook.h"
 
 namespace vevizir::outcome {
 
@@ -14,6 +14,7 @@ class ChainStep : public PopUpCommand {
 protected:
     Inject<SlotModel> slot{*this};
     Inject<UserModel> user{*this};
+    Inject<BalanceBook> balances{*this};
     Inject<DestinationModel> destinations{*this};
 
     // The last spin's; fails before the first.

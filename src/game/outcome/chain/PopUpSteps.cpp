@@ -35,7 +35,7 @@ void ShowBoosterWinPopUpCommand::execute(const Event&) {
 void ShowNewLevelPopUpCommand::execute(const Event&) {
     const LevelVo& level = require(result().newLevelData, "the new level");
     applyExperience(result(), *user, moduleBus);
-    applyLevelUpCoins(result(), *user, moduleBus);
+    applyLevelUpCoins(result(), *balances, *user, moduleBus);
 
     show(std::make_shared<NewLevelPopUp>(std::to_string(level.levelIndex), level.levelUpBonus,
                                          level.facebookShareAssetLocation));
@@ -62,7 +62,7 @@ void HidePopUpCommand::execute(const Event& event) {
 
 void HidePopUpCommand::travelTo(const std::shared_ptr<DestinationVO>& chosen) const {
     stopAutoSpinOnBonusOrScatter();
-    applyServerBalances(result(), *user, moduleBus);
+    applyServerBalances(result(), *balances, *user, moduleBus);
     moduleBus.send(SlotEvent::CLOSE_SLOT, {key::selectedDestination = chosen});
     moduleBus.send(DestinationSelectorEvent::DESTINATION_SELECTED,
                    {key::selectedDestination = chosen, key::closePrevious = true});

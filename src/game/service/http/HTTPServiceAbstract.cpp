@@ -42,8 +42,9 @@ void HTTPServiceAbstract::request(std::string location, FormFields variables, Me
 }
 
 HttpCallbacks HTTPServiceAbstract::callbacks() {
-    const auto endWith = [this](void (HTTPServiceAbstract::*handle)(const std::string&)) {
-        return [this, handle](const std::string& text) {
+    const auto endWith = [this, asked = balances->mark()](void (HTTPServiceAbstract::*handle)(const std::string&)) {
+        return [this, handle, asked](const std::string& text) {
+            _asked = asked;
             onRequestEnded();
             (this->*handle)(text);
         };

@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/HttpLoader.h"
 #include "game/model/game/GameModel.h"
+#include "game/model/user/BalanceBook.h"
 
 namespace vevizir::inline service {
 
@@ -58,13 +59,18 @@ protected:
     // An empty message is left out of the event.
     void reportFailure(const std::string& message);
 
+    // When the request left whose answer is being handled.
+    const BalanceBook::Moment& asked() const { return _asked; }
+
     Inject<GameModel> game{*this};
+    Inject<BalanceBook> balances{*this};
 
 private:
     HttpCallbacks callbacks();
     void failToStart(std::string message);
 
     HttpLoader _loader{*this};
+    BalanceBook::Moment _asked;
     Timer _failedStart{*this};
 };
 

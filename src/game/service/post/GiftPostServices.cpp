@@ -22,7 +22,8 @@ void CollectFreeGiftPostService::postData(int freeGiftId, bool sendBack) {
 void CollectFreeGiftPostService::handleLoadComplete(const std::string& answer) {
     guardedSilently([&] {
         const BalanceUpdate update = parser->parse(answer);
-        applyBalances(update.coins, update.tokens, *user, moduleBus);
+        applyBalances(balances->coinsNow(asked(), update.coins), balances->tokensNow(asked(), update.tokens), *user,
+                      moduleBus);
         moduleBus.send(ClientEvent::FREE_GIFT_COLLECTED);
         if (update.badges) user->mergeBadges(*update.badges);
     });

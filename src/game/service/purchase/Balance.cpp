@@ -2,7 +2,6 @@
 
 #include "game/event/ClientEvent.h"
 #include "game/event/SoundEvent.h"
-#include "game/model/slot/SlotModel.h"
 #include "game/service/http/HTTPServiceAbstract.h"
 
 #include <cmath>
@@ -47,17 +46,6 @@ BalanceUpdate BalanceUpdate::fromJson(const Json& data) {
 void applyBalances(double coins, double tokens, UserModel& user, const BusPort& moduleBus) {
     changeBalance(user.coins, coins, COINS, moduleBus);
     changeBalance(user.tokens, tokens, TOKENS, moduleBus);
-}
-
-void carryIntoLastSpin(const BalanceUpdate& update, Injector& injector) {
-    const auto spin = injector.has<SlotModel>() ? injector.get<SlotModel>()->spinResult() : nullptr;
-    if (!spin) return;
-
-    // The prize for the stars comes on top of the spin's balance, at the end of its outcome.
-    const double coins = update.coins - spin->starsData->slotStarsPrize;
-    if (spin->newLevelData) spin->newLevelData->userCoinsAfterLevelUp += coins - spin->userCoinsAfterSpin;
-    spin->userCoinsAfterSpin = coins;
-    spin->userTokensAfterSpin = update.tokens;
 }
 
 BalanceUpdate CoinAmountUpdateDataParser::parse(std::string_view answer) const {

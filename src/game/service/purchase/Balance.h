@@ -17,10 +17,6 @@ struct BalanceUpdate {
 // Announces each new balance, with a sound when it has grown, and only then stores it; the coins first.
 void applyBalances(double coins, double tokens, UserModel& user, const BusPort& moduleBus);
 
-// A spin's balances are applied only once its outcome has been shown. Unless it is told of balances that the server
-// has given since, it would take back what was bought while the reels turned.
-void carryIntoLastSpin(const BalanceUpdate& update, Injector& injector);
-
 class ICoinAmountUpdateDataParser {
 public:
     virtual ~ICoinAmountUpdateDataParser() = default;

@@ -24,34 +24,37 @@ void CoinAmountUpdateService::requestData(int currencyPackageId, const device::P
                                                 {"currency_package_id", std::to_string(currencyPackageId)}});
 }
 
+void CoinAmountUpdateService::postKeptReceipts() {
+    for (const device::Purchase& receipt : KeptReceipts::all()) {
+        _repeatedOrderIds.insert(receipt.orderId);
+        requestData(currencyPackageIdOf(receipt), receipt);
+    }
+}
+
 void CoinAmountUpdateService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const BalanceUpdate update = settle(answeredField(PAYMENT_ID), answer);
-        applyBalances(update.coins, update.tokens, *user, moduleBus);
-        carryIntoLastSpin(update, injector());
+        applyBalances(balances->coinsNow(asked(), update.coins), balances->tokensNow(asked(), update.tokens), *user,
+                      moduleBus);
     });
 }
 
-// New balances and a refusal are both the server's last word on a receipt. Anything else, such as the login page of a
-// public network, is not, and the receipt stays kept.
+// A first refusal may be a passing trouble of the server's, but that of a repeated post is its last word: kept for
+// ever, the receipt would end every launch in the error pop-up. Anything else, such as the login page of a public
+// network, is no answer at all.
 BalanceUpdate CoinAmountUpdateService::settle(const std::string& orderId, const std::string& answer) const {
     try {
         BalanceUpdate update = parser->parse(answer);
         KeptReceipts::forget(orderId);
         return update;
     } catch (const ServerRefusal&) {
-        KeptReceipts::forget(orderId);
+        if (_repeatedOrderIds.contains(orderId)) KeptReceipts::forget(orderId);
         throw;
     }
 }
 
 void RequestCoinAmountUpdateCommand::execute(const Event& event) {
     service->requestData(event[key::currencyPackageId], require(event[key::orderData], "the receipt"));
-}
-
-void PostKeptReceiptsCommand::execute(const Event&) {
-    for (const device::Purchase& receipt : KeptReceipts::all())
-        service->requestData(currencyPackageIdOf(receipt), receipt);
 }
 
 } // namespace vevizir::inline service

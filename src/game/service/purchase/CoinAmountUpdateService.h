@@ -5,19 +5,23 @@
 #include "game/service/http/QueuedPostService.h"
 #include "game/service/purchase/Balance.h"
 
+#include <set>
+
 namespace vevizir::inline service {
 
 class ICoinAmountUpdateService {
 public:
     virtual ~ICoinAmountUpdateService() = default;
     virtual void requestData(int currencyPackageId, const device::Purchase& purchase) = 0;
+    virtual void postKeptReceipts() = 0;
 };
 
 // Posts the store's receipts to the game server, which credits them, and applies the new balances. A receipt stays on
-// the device until the server has answered it.
+// the device until the server has credited it, or refused it at a later launch.
 class CoinAmountUpdateService final : public QueuedPostService, public ICoinAmountUpdateService {
 public:
     void requestData(int currencyPackageId, const device::Purchase& purchase) override;
+    void postKeptReceipts() override;
 
 private:
     void handleLoadComplete(const std::string& answer) override;
@@ -25,6 +29,7 @@ private:
 
     Inject<UserModel> user{*this};
     Inject<ICoinAmountUpdateDataParser> parser{*this};
+    std::set<std::string> _repeatedOrderIds;
 };
 
 // On COIN_PACKAGE_PURCHASED.
@@ -33,11 +38,11 @@ class RequestCoinAmountUpdateCommand final : public Command {
     void execute(const Event& event) override;
 };
 
-// On GAME_READY: posts the receipts that were paid for but never answered. They go to the player who is logged in now:
+// On GAME_READY: posts the receipts that were paid for but never credited. They go to the player who is logged in now:
 // a guest who has since moved to the social network has no way back to the account that made the purchase.
 class PostKeptReceiptsCommand final : public Command {
     Inject<ICoinAmountUpdateService> service{*this};
-    void execute(const Event&) override;
+    void execute(const Event&) override { service->postKeptReceipts(); }
 };
 
 } // namespace vevizir::inline service

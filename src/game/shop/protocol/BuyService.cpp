@@ -57,7 +57,10 @@ void BuyService::postPurchase(const std::vector<int>& itemIds, std::string_view 
 
 void BuyService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
-        const Transaction transaction = parser->parse(answer, _itemsBeingBought, *shopping);
+        Transaction transaction = parser->parse(answer, _itemsBeingBought, *shopping);
+        if (!std::isnan(transaction.remainingTokens)) {
+            transaction.remainingTokens = balances->tokensNow(asked(), transaction.remainingTokens);
+        }
         apply(transaction);
         announce(transaction);
     });
@@ -79,9 +82,9 @@ void BuyService::applyCoins(const Transaction& transaction) {
     if (std::isnan(transaction.remainingCoins)) return;
     if (transaction.collectionCompleted) {
         // The collections screen announces these, as a prize.
-        user->coins = transaction.remainingCoins;
+        user->coins = balances->coinsNow(asked(), transaction.remainingCoins);
     } else if (_currency == ItemVO::PRICE_IN_COINS) {
-        user->coins = transaction.remainingCoins;
+        user->coins = balances->coinsNow(asked(), transaction.remainingCoins);
         moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
     }
 }

@@ -23,15 +23,15 @@ void SlotDataLoaderService::handleLoadComplete(const std::string& answer) {
 
 void SlotDataLoaderService::creditArrivalTokens(double userTokens) {
     if (!(userTokens > 0) || slot->bonusTokens == 0) return;
-    user->tokens = userTokens;
+    user->tokens = balances->tokensNow(asked(), userTokens);
     // On a first visit the welcome screen announces them.
-    if (!slot->firstTime) moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_INCREASED, {key::tokensAmount = userTokens});
+    if (!slot->firstTime) moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_INCREASED, {key::tokensAmount = user->tokens});
 }
 
 // The server has granted the coins that the welcome screen shows, but names no balance before the first won line.
 void SlotDataLoaderService::creditArrivalCoins() {
     if (!(slot->firstTime && slot->bonusCoins > 0)) return;
-    user->coins += slot->bonusCoins;
+    user->coins = balances->coinsWithPrize(asked(), slot->bonusCoins);
     moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
 }
 

@@ -8,11 +8,6 @@
 namespace vevizir::slot {
 namespace {
 
-// Amounts have no parts of a cent. Without this, binary fractions would leave the last bet a hair out of reach.
-double toCents(double amount) {
-    return std::round(amount * 100) / 100;
-}
-
 bool isMultiSpin(const std::shared_ptr<ItemVO>& booster) {
     return booster && toLower(booster->name).find("spin x") != std::string::npos;
 }
@@ -111,6 +106,7 @@ void RequestSpinCommand::runPendingChecks(const Order& order) {
 }
 
 void RequestSpinCommand::start(const Order& order) {
+    balances->openSpin(order.bet + order.boosterCoins, order.boosterTokens);
     slot->spinBooster = order.booster;
     slot->reelsTurning = true;
     contextBus.send(SlotEvent::START_SPIN);

@@ -37,6 +37,7 @@ class RequestSpinCommand final : public Command {
 
     Inject<SlotModel> slot{*this};
     Inject<UserModel> user{*this};
+    Inject<BalanceBook> balances{*this};
     Inject<ShoppingModel> shopping{*this};
 };
 

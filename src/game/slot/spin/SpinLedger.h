@@ -2,7 +2,7 @@
 
 #include "game/model/destination/DestinationModel.h"
 #include "game/model/shopping/ShoppingModel.h"
-#include "game/model/user/UserModel.h"
+#include "game/model/user/BalanceBook.h"
 #include "game/slot/spin/SpinDataParser.h"
 
 namespace vevizir::slot {
@@ -26,6 +26,7 @@ private:
     void enterStatus(const FrequentFlyerStatusData& status);
 
     Inject<UserModel> user{*this};
+    Inject<BalanceBook> balances{*this};
     Inject<ShoppingModel> shopping{*this};
     Inject<DestinationModel> destinations{*this};
     std::shared_ptr<DestinationVO> _destination; // of the visit, which the model forgets when the slot closes

@@ -1,0 +1,46 @@
+#include "game/model/user/BalanceBook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vevizir::inline model {
+
+double toCents(double amount) {
+    return std::round(amount * 100) / 100;
+}
+
+BalanceBook::Moment BalanceBook::mark() {
+    ++_now.serial;
+    return _now;
+}
+
+void BalanceBook::openSpin(double coins, double tokens) {
+    _now.coinsSpent += coins;
+    _now.tokensSpent += tokens;
+    _spin = mark();
+}
+
+double BalanceBook::coinsNow(const Moment& asked, double coins) {
+    if (!std::isfinite(coins) || isOvertaken(asked)) return user->coins;
+    _coinsSerial = asked.serial;
+    return toCents(coins - (_now.coinsSpent - asked.coinsSpent));
+}
+
+double BalanceBook::tokensNow(const Moment& asked, double tokens) {
+    if (!std::isfinite(tokens) || asked.serial < _tokensSerial) return user->tokens;
+    _tokensSerial = asked.serial;
+    return toCents(tokens - (_now.tokensSpent - asked.tokensSpent));
+}
+
+double BalanceBook::coinsAfterBonusGame(const Moment& asked, double coins) {
+    _spin.serial = std::max(_spin.serial, asked.serial);
+    return coinsNow(asked, coins);
+}
+
+double BalanceBook::coinsWithPrize(const Moment& granted, double prize) {
+    if (isOvertaken(granted)) return user->coins;
+    _now.coinsSpent -= prize;
+    return user->coins + prize;
+}
+
+} // namespace vevizir::inline model
