@@ -57,7 +57,7 @@ void Driver::quit(Millis pause) {
 void Driver::wait(Millis time) {
     const Millis start = _game->loop.now();
     for (Millis passed{}; passed < time - 1us; passed = _game->loop.now() - start) {
-        step(std::min(passed < DETAILED_WAIT ? FRAME : LONG_STEP, time - passed));
+        step(std::min(passed < DETAILED_WAIT ? frameTime : LONG_STEP, time - passed));
     }
 }
 
@@ -78,7 +78,7 @@ bool Driver::waitFor(const std::function<bool()>& condition, Millis limit) {
     while (!condition()) {
         const Millis passed = _game->loop.now() - start;
         if (passed >= limit) return false;
-        step(passed < DETAILED_WAIT ? FRAME : LONG_STEP);
+        step(passed < DETAILED_WAIT ? frameTime : LONG_STEP);
     }
     return true;
 }

@@ -32,6 +32,8 @@ public:
     // Changes take effect at the next `quit`.
     app::Options& options() { return _options; }
 
+    // How far a step moves the clock. Longer steps make a run quicker, and are what a slow machine would take.
+    Millis frameTime = FRAME;
     // Called after every step of the clock.
     Callback onFrame;
 
