@@ -13,15 +13,16 @@ void applyLevelUpCoins(const SpinResultVO& result, BalanceBook& balances, UserMo
     moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user.coins});
 }
 
-void applyServerBalances(const SpinResultVO& result, BalanceBook& balances, UserModel& user, const BusPort& moduleBus) {
+void applyServerBalances(const SpinResultVO& result, const BalanceBook::Moment& spin, BalanceBook& balances,
+                         UserModel& user, const BusPort& moduleBus) {
     const double coinsBefore = user.coins;
-    user.coins = balances.coinsNow(balances.spin(), result.userCoinsAfterSpin);
+    user.coins = balances.coinsNow(spin, result.userCoinsAfterSpin);
     // A later balance has brought the win along, but the control bar has yet to show it.
-    const bool increased = user.coins > coinsBefore || balances.isOvertaken(balances.spin());
+    const bool increased = user.coins > coinsBefore || balances.isOvertaken(spin);
     moduleBus.send(increased ? ClientEvent::USER_COINS_AMOUNT_INCREASED : ClientEvent::USER_COINS_AMOUNT_UPDATED,
                    {key::coinsAmount = user.coins});
 
-    user.tokens = balances.tokensNow(balances.spin(), result.userTokensAfterSpin);
+    user.tokens = balances.tokensNow(spin, result.userTokensAfterSpin);
     moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = user.tokens});
 
     applyExperience(result, user, moduleBus);
@@ -34,9 +35,10 @@ void applyExperience(const SpinResultVO& result, UserModel& user, const BusPort&
                    {key::xpAmount = user.xp, key::minXp = level.minXp, key::maxXp = level.maxXp});
 }
 
-bool creditStarsPrize(const StarsData& stars, BalanceBook& balances, UserModel& user, const BusPort& moduleBus) {
+bool creditStarsPrize(const StarsData& stars, const BalanceBook::Moment& spin, BalanceBook& balances, UserModel& user,
+                      const BusPort& moduleBus) {
     if (stars.slotStarsPrize <= 0) return false;
-    user.coins = balances.coinsWithPrize(balances.spin(), stars.slotStarsPrize);
+    user.coins = balances.coinsWithPrize(spin, stars.slotStarsPrize);
     moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user.coins});
     return true;
 }

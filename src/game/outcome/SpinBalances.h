@@ -11,11 +11,13 @@ namespace vevizir::outcome {
 // The coins with the level's bonus and without the lines.
 void applyLevelUpCoins(const SpinResultVO& result, BalanceBook& balances, UserModel& user, const BusPort& moduleBus);
 // The coins, the tokens and the experience after the spin.
-void applyServerBalances(const SpinResultVO& result, BalanceBook& balances, UserModel& user, const BusPort& moduleBus);
+void applyServerBalances(const SpinResultVO& result, const BalanceBook::Moment& spin, BalanceBook& balances,
+                         UserModel& user, const BusPort& moduleBus);
 // The experience alone, which need not wait for the reels.
 void applyExperience(const SpinResultVO& result, UserModel& user, const BusPort& moduleBus);
 
 // The server's balance leaves this prize to the device. Says whether there was one.
-bool creditStarsPrize(const StarsData& stars, BalanceBook& balances, UserModel& user, const BusPort& moduleBus);
+bool creditStarsPrize(const StarsData& stars, const BalanceBook::Moment& spin, BalanceBook& balances, UserModel& user,
+                      const BusPort& moduleBus);
 
 } // namespace vevizir::outcome

@@ -93,6 +93,19 @@ TEST_F(VisitTest, LeavingUnderTheWelcomeKeepsTheTokensOnTheProfileBar) {
     EXPECT_THAT(texts(), Contains(formatNumber(server().player().tokens, 2)));
 }
 
+TEST_F(VisitTest, LateAnswerOfTheLastVisitDoesNotUndoASpinOfThisOne) {
+    openDestination();
+    game().http.latency = 30s;
+    startSpin(Outcome::SmallWin);
+    game().http.latency = 0ms;
+    leave();
+    closePopUps();
+    openDestination();
+    startSpin(Outcome::NoWin);
+    wait(30s);
+    EXPECT_EQ(user().coins, server().player().coins);
+}
+
 TEST_F(VisitTest, ReturnVisitOffersTheSaleOnlyWhenThereIsOneAndThePlayerStays) {
     openDestination();
     const auto salesOnReturn = [&](Millis stay) {

@@ -61,7 +61,7 @@ void CheckStarAwardsCommand::execute(const Event& event) {
     const StarsData& stars = require(event[key::starsData], "the spin's stars");
     for (const EventType& award : takeNewStars(stars, destination())) moduleBus.send(award);
 
-    if (!creditStarsPrize(stars, *balances, *user, moduleBus)) return;
+    if (!creditStarsPrize(stars, balances->spin(), *balances, *user, moduleBus)) return;
     moduleBus.send(SlotEvent::AWARD_STARS_PRIZE, {key::prize = stars.slotStarsPrize});
     moduleBus.send(SoundEvent::DAILY_BONUS);
 }

@@ -62,7 +62,7 @@ void HidePopUpCommand::execute(const Event& event) {
 
 void HidePopUpCommand::travelTo(const std::shared_ptr<DestinationVO>& chosen) const {
     stopAutoSpinOnBonusOrScatter();
-    applyServerBalances(result(), *balances, *user, moduleBus);
+    applyServerBalances(result(), balances->spin(), *balances, *user, moduleBus);
     moduleBus.send(SlotEvent::CLOSE_SLOT, {key::selectedDestination = chosen});
     moduleBus.send(DestinationSelectorEvent::DESTINATION_SELECTED,
                    {key::selectedDestination = chosen, key::closePrevious = true});

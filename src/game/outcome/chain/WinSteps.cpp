@@ -57,7 +57,7 @@ bool CheckWinTypeCommand::showWinPopUp() const {
 
 void StartPaylineAnimationsCommand::execute(const Event&) {
     contextBus.send(SlotEvent::START_PAYLINE_ANIMATIONS);
-    applyServerBalances(result(), *balances, *user, moduleBus);
+    applyServerBalances(result(), balances->spin(), *balances, *user, moduleBus);
 
     const bool big = result().coinsWon >= BIG_WIN_BETS * slot->totalBet();
     moduleBus.send(big ? SoundEvent::SLOT_PLAY_BIG_WIN : SoundEvent::SLOT_PLAY_WIN);

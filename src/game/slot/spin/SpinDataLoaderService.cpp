@@ -37,6 +37,7 @@ void SpinDataLoaderService::handleLoadComplete(const std::string& answer) {
 
 void SpinDataLoaderService::endVisit() {
     _visitEnded = true;
+    _ledger->endVisit();
     if (_awaitingAnswer) context().retain(*this);
     else if (_result) settle();
 }

@@ -52,7 +52,7 @@ void SpinLedger::enterWinnings(const SpinResultVO& result) {
             moduleBus.send(ClientEvent::DESTINATION_UNLOCKED, {key::unlockedDestinationId = unlocked->id});
         }
     }
-    outcome::applyServerBalances(result, *balances, *user, moduleBus);
+    outcome::applyServerBalances(result, _lastSpin, *balances, *user, moduleBus);
 }
 
 void SpinLedger::enterAwards(const SpinResultVO& result) {
@@ -61,7 +61,7 @@ void SpinLedger::enterAwards(const SpinResultVO& result) {
         // The lobby lights the star on this event, but a slot that has opened meanwhile would take it for its own.
         if (!injector().has<SlotModel>()) moduleBus.send(award);
     }
-    outcome::creditStarsPrize(stars, *balances, *user, moduleBus);
+    outcome::creditStarsPrize(stars, _lastSpin, *balances, *user, moduleBus);
     user->mergeBadges(result.badges);
 }
 

@@ -16,6 +16,8 @@ public:
     // What need not wait for the reels: experience, the booster used, a sale and the frequent-flyer status.
     void enterProgress(const SpinData& spin);
 
+    // The last answer may come when the next visit has made spins of its own.
+    void endVisit() { _lastSpin = balances->spin(); }
     // These stand in for the spin's outcome when the player has left before it was shown.
     void enterWinnings(const SpinResultVO& result);
     void enterAwards(const SpinResultVO& result);
@@ -29,6 +31,7 @@ private:
     Inject<BalanceBook> balances{*this};
     Inject<ShoppingModel> shopping{*this};
     Inject<DestinationModel> destinations{*this};
+    BalanceBook::Moment _lastSpin;
     std::shared_ptr<DestinationVO> _destination; // of the visit, which the model forgets when the slot closes
 };
 
