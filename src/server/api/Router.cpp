@@ -80,6 +80,9 @@ constexpr const char* UNUSED_SETTINGS[] = {"userAuthDataUrl",
                                            "userAcceptGiftUrl",
                                            "socialBarDataUrl",
                                            "closestPlayerDataUrl",
+                                           "appCrossdomainUrl",
+                                           "appBucketCrossdomainUrl",
+                                           "assetBucketCrossdomainUrl",
                                            "Shopping/postcardInventoryDataUrl",
                                            "Shopping/gameShopBuyRequestUrl",
                                            "Shopping/giftShopBuyRequestUrl",
@@ -107,13 +110,9 @@ const Story STORIES[] = {
 
 Json configuration(const std::string& host) {
     const std::string origin = "http://" + host;
-    const std::string accessPolicy = origin + "/crossdomain.xml";
     Json data{{"appDomain", host},
               {"appBucketDomain", host},
               {"assetBucketDomain", host + std::string(Assets::PICTURES)},
-              {"appCrossdomainUrl", accessPolicy},
-              {"appBucketCrossdomainUrl", accessPolicy},
-              {"assetBucketCrossdomainUrl", accessPolicy},
               {"externalAssetsUrl", origin + "/unused.pkg"},
               {"facebookAppUrl", origin + "/vevizir"},
               {"facebookNamespace", "vevizir"}};

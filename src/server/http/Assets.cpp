@@ -20,10 +20,6 @@ constexpr const char* OFFER_PAGE = R"(<h1>Travel offers</h1>
 <a href="closeappnext://close">No, thank you</a>
 )";
 
-constexpr const char* ACCESS_POLICY = R"(<?xml version="1.0"?>
-<cross-domain-policy/>
-)";
-
 std::optional<std::string_view> between(std::string_view text, std::string_view prefix, std::string_view suffix) {
     if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
         return std::nullopt;
@@ -42,7 +38,6 @@ Response Assets::serve(const Request& request) const {
     const std::string& path = request.path;
     if (request.method == "POST") return Response::notFound();
     if (path == "/html5Bar/mobile.html") return {.contentType = "text/html; charset=utf-8", .body = OFFER_PAGE};
-    if (path == "/crossdomain.xml") return {.contentType = "text/xml", .body = ACCESS_POLICY};
 
     // The client puts its platform into the names of packages.
     if (const auto name = between(path, "/packages/", "_assets_mobile_android.pkg")) return package(*name);
