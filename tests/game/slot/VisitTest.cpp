@@ -1,5 +1,6 @@
 #include "SlotTest.h"
 #include "game/model/destination/DestinationModel.h"
+#include "game/service/social/ISocialService.h"
 #include "game/service/sound/SoundModel.h"
 
 namespace vevizir::slot {
@@ -103,6 +104,16 @@ TEST_F(VisitTest, LateAnswerOfTheLastVisitDoesNotUndoASpinOfThisOne) {
     openDestination();
     startSpin(Outcome::NoWin);
     wait(30s);
+    EXPECT_EQ(user().coins, server().player().coins);
+}
+
+TEST_F(VisitTest, PurchaseWhileTheSlotLoadsDoesNotDoubleTheArrivalCoins) {
+    game().device.localStore->script.purchase = device::Outcome::accepted;
+    game().http.latency = 2s;
+    tap("DestinationButton");
+    wait(1s);
+    model<ISocialService>().buyCurrencyPackage(1, "", 0);
+    until(SlotEvent::SLOT_READY);
     EXPECT_EQ(user().coins, server().player().coins);
 }
 

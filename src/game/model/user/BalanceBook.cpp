@@ -23,6 +23,9 @@ void BalanceBook::openSpin(double coins, double tokens) {
 double BalanceBook::coinsNow(const Moment& asked, double coins) {
     if (!std::isfinite(coins) || isOvertaken(asked)) return user->coins;
     _coinsSerial = asked.serial;
+    for (const Prize& prize : _prizes) {
+        if (asked.serial <= prize.granted) coins += prize.coins;
+    }
     return toCents(coins - (_now.coinsSpent - asked.coinsSpent));
 }
 
@@ -33,13 +36,16 @@ double BalanceBook::tokensNow(const Moment& asked, double tokens) {
 }
 
 double BalanceBook::coinsAfterBonusGame(const Moment& asked, double coins) {
+    for (const Prize& prize : _prizes) {
+        if (prize.granted < asked.serial && asked.serial <= prize.added) coins += prize.coins;
+    }
     _spin.serial = std::max(_spin.serial, asked.serial);
     return coinsNow(asked, coins);
 }
 
 double BalanceBook::coinsWithPrize(const Moment& granted, double prize) {
     if (isOvertaken(granted)) return user->coins;
-    _now.coinsSpent -= prize;
+    _prizes.push_back({prize, granted.serial, _now.serial});
     return user->coins + prize;
 }
 

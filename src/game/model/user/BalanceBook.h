@@ -38,9 +38,17 @@ public:
     bool isOvertaken(const Moment& moment) const { return moment.serial < _coinsSerial; }
 
 private:
+    // One that the device has added by itself, with the serials of when it was granted and added.
+    struct Prize {
+        double coins;
+        unsigned granted;
+        unsigned added;
+    };
+
     Inject<UserModel> user{*this};
     Moment _now;
     Moment _spin;
+    std::vector<Prize> _prizes;
     // Of the newest balances taken from the server.
     unsigned _coinsSerial = 0;
     unsigned _tokensSerial = 0;
