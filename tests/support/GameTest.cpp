@@ -1,14 +1,8 @@
 #include "support/GameTest.h"
 
 namespace vevizir {
-namespace {
 
-// Noon, so that no test runs into the next day unless it means to.
-constexpr auto TEST_DATE = std::chrono::sys_days(std::chrono::June / 15 / 2026) + 12h;
-
-} // namespace
-
-GameTest::GameTest() : Player({.seed = 1}, TEST_DATE) {}
+GameTest::GameTest() : Player({.seed = 1}, FIXED_DATE) {}
 
 GameTest::~GameTest() {
     EXPECT_THAT(takeFailures(), testing::IsEmpty());

@@ -36,14 +36,20 @@ void Player::closePopUps() {
     for (int look = 0; look < MAX_LOOKS; ++look) {
         wait(500ms);
         if (popUps().empty()) return;
-        for (const std::string_view button : WAYS_OUT) {
-            const std::string path = popUps().back() + "/" + std::string(button);
-            if (!canTap(path)) continue;
-            tap(path);
-            break;
-        }
+        pressWayOut();
     }
     fail("{} does not close", popUps().back());
+}
+
+bool Player::pressWayOut() {
+    if (popUps().empty()) return false;
+    for (const std::string_view button : WAYS_OUT) {
+        const std::string path = popUps().back() + "/" + std::string(button);
+        if (!canTap(path)) continue;
+        tap(path);
+        return true;
+    }
+    return false;
 }
 
 void Player::openDestination(int index) {
