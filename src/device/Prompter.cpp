@@ -1,15 +1,15 @@
 #include "device/Prompter.h"
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::device {
 
 // Covers the whole stage, so the game beneath takes no taps.
-class DialogPanel final : public MovieClip {
+class DialogPanel final : public Clip {
 public:
-    explicit DialogPanel(const Prompt& prompt) : MovieClip("DeviceDialog") {
+    explicit DialogPanel(const Prompt& prompt) : Clip("DeviceDialog") {
         field("titleTxt").setText(prompt.title);
         field("headingTxt").setText(prompt.heading);
         field("bodyTxt").setText(prompt.body);
@@ -19,8 +19,8 @@ public:
         okBtn.handCursor = cancelBtn.handCursor = true;
     }
 
-    MovieClip& okBtn = part("dialogOkBtn");
-    MovieClip& cancelBtn = part("dialogCancelBtn");
+    Clip& okBtn = part("dialogOkBtn");
+    Clip& cancelBtn = part("dialogCancelBtn");
 };
 
 Prompter::~Prompter() {

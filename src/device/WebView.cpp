@@ -2,7 +2,7 @@
 
 #include "device/StandIn.h"
 #include "device/WebPage.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/net/HttpLoader.h"
@@ -88,7 +88,7 @@ private:
 
     void show() {
         _panel->field("addressTxt").setText(url::withoutSecrets(location()));
-        MovieClip& content = _panel->part("contentMc");
+        Clip& content = _panel->part("contentMc");
         content.removeAllChildren();
 
         const auto column = content.add<Sprite>();
@@ -102,17 +102,17 @@ private:
 
     void addLine(Sprite& column, const PageBlock& block) {
         const double top = column.height();
-        const auto line = column.add<MovieClip>(clipFor(block.kind));
+        const auto line = column.add<Clip>(clipFor(block.kind));
         line->y = top;
         line->field("lineTxt").setHtmlText(block.text);
         if (block.kind != PageBlock::Kind::link) return;
 
-        MovieClip& button = line->part("linkBtn");
+        Clip& button = line->part("linkBtn");
         button.handCursor = true;
         listen(button, PointerEvent::CLICK, [this, target = block.target] { load(url::resolve(location(), target)); });
     }
 
-    std::shared_ptr<MovieClip> _panel = std::make_shared<MovieClip>("WebViewPage");
+    std::shared_ptr<Clip> _panel = std::make_shared<Clip>("WebViewPage");
     HttpLoader _loader{*this, LARGEST_PAGE};
     std::vector<Page> _history;
 };

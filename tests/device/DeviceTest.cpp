@@ -1,7 +1,7 @@
 #include "device/DesktopDevice.h"
 #include "device/WebPage.h"
 #include "engine/core/Loop.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/net/HttpClient.h"
@@ -71,9 +71,7 @@ protected:
         next(Social::LOGGED_IN);
     }
 
-    MovieClip& topPanel() {
-        return dynamic_cast<MovieClip&>(stage.deviceLayer->childAt(stage.deviceLayer->numChildren() - 1));
-    }
+    Clip& topPanel() { return dynamic_cast<Clip&>(stage.deviceLayer->childAt(stage.deviceLayer->numChildren() - 1)); }
 
     void tapAt(Point point) {
         stage.input.press(point);

@@ -2,7 +2,7 @@
 
 #include "engine/framework/Context.h"
 #include "engine/ui/NumberFormat.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/kit/VTButton.h"
 #include "game/model/user/UserModel.h"
 #include "game/popup/notice/ErrorPopUp.h"
@@ -104,7 +104,7 @@ void Traveller::press(std::string_view path) {
 }
 
 bool Traveller::showsError() const {
-    return std::ranges::any_of(PopUpManager::popUps(), [](const std::shared_ptr<DisplayObject>& popUp) {
+    return std::ranges::any_of(PopUpLayer::popUps(), [](const std::shared_ptr<DisplayObject>& popUp) {
         const auto* error = dynamic_cast<const popup::ErrorPopUpView*>(popUp.get());
         return error && error->popUpType != popup::ErrorPopUpView::POP_UP_TYPE_WIFI_ERROR;
     });

@@ -169,7 +169,7 @@ std::vector<std::string> Driver::tree() const {
     std::vector<std::string> lines;
     for (const auto& [object, area, depth] : visibleParts()) {
         const std::string label = describe(*object);
-        if (label == "Bitmap" || label == "MovieClip") continue; // a clip's nameless drawing
+        if (label == "Bitmap" || label == "Clip") continue; // a clip's nameless drawing
         const auto words = textOf(*object);
         lines.push_back(fmt::format("{:{}}{} {:.0f} {:.0f} {:.0f} {:.0f}{}", "", depth, label, area.x, area.y,
                                     area.width, area.height,

@@ -1,7 +1,7 @@
 #include "drive/Player.h"
 
 #include "engine/framework/Context.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/event/ClientEvent.h"
 #include "game/event/SlotEvent.h"
 #include "game/model/destination/DestinationModel.h"
@@ -81,7 +81,7 @@ std::string Player::showPoster(int index) {
 
 std::vector<std::string> Player::popUps() {
     std::vector<std::string> names;
-    for (const auto& popUp : PopUpManager::popUps()) names.push_back(popUp->className());
+    for (const auto& popUp : PopUpLayer::popUps()) names.push_back(popUp->className());
     return names;
 }
 

@@ -1,6 +1,6 @@
 #include "Photographer.h"
 
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 
 namespace vevizir::gallery {
 
@@ -22,14 +22,14 @@ void Photographer::takePopUp(std::string_view name, const BusPort& bus, const Ev
     bus.send(event);
     take(name, after);
     if (popUps().empty()) fail("{} did not open", name);
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 }
 
 void Photographer::takePopUp(std::string_view name, const std::shared_ptr<DisplayObject>& popUp, Millis after) {
-    PopUpManager::addPopUp(popUp);
+    PopUpLayer::addPopUp(popUp);
     context().mediatorMap.createMediator(*popUp);
     take(name, after);
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 }
 
 void Photographer::takeEachPopUp() {

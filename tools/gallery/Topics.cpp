@@ -1,6 +1,6 @@
 #include "Photographer.h"
 
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/model/Models.h"
 #include "game/outcome/popup/FiveInARowPopUp.h"
 #include "game/shell/module/ModuleLoaderServices.h"
@@ -111,19 +111,19 @@ void friends(Photographer& p) {
     p.wait(2s);
     p.tap("FriendItem[2]");
     p.take("invite", 1s);
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 
     context.moduleBus.send(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP);
     p.take("choose-gift", 2s);
     p.tap("freeSpinsButton");
     p.take("send-gifts", 2s);
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 
     context.contextBus.send(ClientEvent::SHOW_LEADERBOARD_POPUP);
     p.take("leaderboard", 2s);
     p.tap("friendsLeaderboardButton");
     p.take("friends-leaderboard", 2s);
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 
     p.takePopUp("challenge", std::make_shared<social::InviteFriendsChallengePopUpView>(), 2s);
 

@@ -85,7 +85,7 @@ protected:
     virtual Hit pickLocal(Point local);
 
 private:
-    friend class MovieClip;
+    friend class Clip;
     friend class Sprite;
     friend class Stage;
 

@@ -47,7 +47,7 @@ protected:
 
 private:
     friend class DisplayObject;
-    friend class MovieClip;
+    friend class Clip;
 
     void followParent() override;
     void sortByDepth();

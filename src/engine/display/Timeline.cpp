@@ -1,6 +1,6 @@
 #include "engine/core/Loop.h"
+#include "engine/display/Clip.h"
 #include "engine/display/ClipDefinition.h"
-#include "engine/display/MovieClip.h"
 
 #include <algorithm>
 
@@ -40,46 +40,46 @@ void apply(Track::Property property, double value, const PartDefinition& rest, D
 
 } // namespace
 
-void MovieClip::play() {
+void Clip::play() {
     if (_playing || totalFrames() == 1) return;
     _playing = true;
     _frameStart = Loop::current().now();
     listen(Loop::current(), LoopEvent::ANIMATE, [this] { advance(); });
 }
 
-void MovieClip::stop() {
+void Clip::stop() {
     if (std::exchange(_playing, false)) unlisten(Loop::current(), LoopEvent::ANIMATE);
 }
 
-int MovieClip::totalFrames() const {
+int Clip::totalFrames() const {
     return timelineOf(_class).frames;
 }
 
-std::string_view MovieClip::currentLabel() const {
+std::string_view Clip::currentLabel() const {
     const std::vector<FrameLabel>& labels = timelineOf(_class).labels;
     const auto next = std::ranges::upper_bound(labels, _frame, {}, &FrameLabel::frame);
     return next == labels.begin() ? std::string_view() : std::prev(next)->name;
 }
 
-bool MovieClip::hasLabel(std::string_view label) const {
+bool Clip::hasLabel(std::string_view label) const {
     return std::ranges::count(timelineOf(_class).labels, label, &FrameLabel::name) > 0;
 }
 
-int MovieClip::frameOf(std::string_view label) const {
+int Clip::frameOf(std::string_view label) const {
     for (const FrameLabel& known : timelineOf(_class).labels) {
         if (known.name == label) return known.frame;
     }
     fail("the clip {} {} has no label {}", className(), name, label);
 }
 
-void MovieClip::jump(int frame, bool playing) {
+void Clip::jump(int frame, bool playing) {
     stop();
     if (playing) play();
     enterFrame(frame, MAX_JUMPS);
     pose(_frame);
 }
 
-void MovieClip::advance() {
+void Clip::advance() {
     if (!_playing) return;
     const Millis now = Loop::current().now();
     _frameStart = std::max(_frameStart, now - MAX_CATCH_UP);
@@ -92,7 +92,7 @@ void MovieClip::advance() {
     if (!_playing) raise(DisplayEvent::TIMELINE_STOPPED);
 }
 
-void MovieClip::enterFrame(int frame, int jumpsLeft) {
+void Clip::enterFrame(int frame, int jumpsLeft) {
     _frame = std::clamp(frame, 1, totalFrames());
     for (const FrameAction& action : timelineOf(_class).actions) {
         if (action.frame != _frame) continue;
@@ -102,7 +102,7 @@ void MovieClip::enterFrame(int frame, int jumpsLeft) {
         case FrameAction::Kind::hide: partAs<DisplayObject>(action.part).visible = false; break;
         case FrameAction::Kind::play:
             if (action.label.empty()) part(action.part).play();
-            else part(action.part).gotoAndPlay(action.label);
+            else part(action.part).playFrom(action.label);
             break;
         case FrameAction::Kind::jump:
             play();
@@ -112,7 +112,7 @@ void MovieClip::enterFrame(int frame, int jumpsLeft) {
     }
 }
 
-void MovieClip::pose(double frame) {
+void Clip::pose(double frame) {
     const auto holds = [whole = static_cast<int>(frame)](FrameRange range) {
         return whole >= range.first && whole <= range.last;
     };

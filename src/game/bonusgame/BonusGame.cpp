@@ -24,7 +24,7 @@ void BonusGameModule::init() {
 }
 
 void BonusGameModule::setBackground(const ClassDomain& domain) {
-    addChildAt(std::make_shared<MovieClip>(domain.clip(BACKGROUND_CLASS)), 0);
+    addChildAt(std::make_shared<Clip>(domain.clip(BACKGROUND_CLASS)), 0);
 }
 
 void BonusGameModule::showWelcomeScreen(const ClassDomain& domain) {

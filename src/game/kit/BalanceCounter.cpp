@@ -14,7 +14,7 @@ constexpr int BALANCE_DECIMALS = 2;
 } // namespace
 
 BalanceCounter::BalanceCounter(ClipClass clipClass, std::string_view fieldName)
-    : MovieClip(std::move(clipClass)), _amountTxt(field(fieldName)) {}
+    : Clip(std::move(clipClass)), _amountTxt(field(fieldName)) {}
 
 void BalanceCounter::setAmount(double amount) {
     killTweensOf(*this);

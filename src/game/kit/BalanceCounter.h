@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 #include "game/model/util/NotANumber.h"
 
 namespace vevizir::inline kit {
 
 // A balance, with its cents, that is set at once or counts up. Any part that holds a text field can be one.
-class BalanceCounter : public MovieClip {
+class BalanceCounter : public Clip {
 public:
     BalanceCounter(ClipClass clipClass, std::string_view fieldName);
 

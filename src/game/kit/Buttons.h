@@ -63,7 +63,7 @@ public:
 
     void setEnable(bool ticked) override {
         _isEnable = ticked;
-        gotoAndStop(ticked ? ENABLE : DISABLE);
+        stopAt(ticked ? ENABLE : DISABLE);
     }
 };
 

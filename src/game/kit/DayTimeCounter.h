@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Timer.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 namespace vevizir::inline kit {
 
 // A departure board, 216 x 70, that counts the days, hours and minutes of a frequent-flyer period down.
-class DayTimeCounter final : public MovieClip {
+class DayTimeCounter final : public Clip {
 public:
-    DayTimeCounter() : MovieClip("DayTimeCounter") {}
+    DayTimeCounter() : Clip("DayTimeCounter") {}
 
     // Shows one minute less at once, the present minute having begun. Later calls keep the first one's rhythm.
     void setDayAndTime(std::string_view days, std::string_view hours, std::string_view minutes);

@@ -32,7 +32,7 @@ void FrequentFlyerCard::setMemberSince(std::string_view memberSince) {
 }
 
 void FrequentFlyerCard::setFfpStatus(std::string_view status) {
-    if (const std::string label = toLower(status); isStatus(label)) gotoAndStop(label);
+    if (const std::string label = toLower(status); isStatus(label)) stopAt(label);
 }
 
 void FrequentFlyerCard::showUserPic(const std::string& url) {
@@ -54,7 +54,7 @@ void FrequentFlyerCard::placePicture() {
     picLoaded = true;
 }
 
-ProfileBarFFSTextField::ProfileBarFFSTextField() : MovieClip("ProfileBarFFSTextField") {
+ProfileBarFFSTextField::ProfileBarFFSTextField() : Clip("ProfileBarFFSTextField") {
     handCursor = true;
     childrenTakeInput = false;
     listen(*this, PointerEvent::OVER, [this] { showStatus("_over"); });
@@ -67,7 +67,7 @@ void ProfileBarFFSTextField::setStatus(std::string_view status) {
 }
 
 void ProfileBarFFSTextField::showStatus(std::string_view labelSuffix) {
-    if (isStatus(_status)) gotoAndStop(_status + std::string(labelSuffix));
+    if (isStatus(_status)) stopAt(_status + std::string(labelSuffix));
 }
 
 } // namespace vevizir::inline kit

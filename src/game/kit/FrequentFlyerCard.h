@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/PictureLoader.h"
 
 namespace vevizir::inline kit {
 
 // The member card, 260 x 160, in the metal of the player's status. Its texts are shown as they are, never as HTML.
-class FrequentFlyerCard final : public MovieClip {
+class FrequentFlyerCard final : public Clip {
 public:
-    FrequentFlyerCard() : MovieClip("FrequentFlyerCard") {}
+    FrequentFlyerCard() : Clip("FrequentFlyerCard") {}
 
     void setUserName(std::string_view userName);
     void setMemberSince(std::string_view memberSince);
@@ -31,7 +31,7 @@ private:
 using IFrequentFlyerCard = FrequentFlyerCard;
 
 // The name of a status on a plate of its metal, 160 x 36. It gleams under the pointer.
-class ProfileBarFFSTextField final : public MovieClip {
+class ProfileBarFFSTextField final : public Clip {
 public:
     ProfileBarFFSTextField();
 

@@ -11,7 +11,7 @@ namespace {
 constexpr double FULL_BAR_WIDTH = 430;
 }
 
-LoaderWidget::LoaderWidget(std::string_view className) : MovieClip(className) {
+LoaderWidget::LoaderWidget(std::string_view className) : Clip(className) {
     takesInput = childrenTakeInput = false;
     updateLoadPercentageAmount();
 }
@@ -35,7 +35,7 @@ void LoaderWidget::fadeOut(Callback onFaded) {
 void LoaderWidget::updateLoadPercentageAmount() {
     const double percentage = std::clamp(_currentLoadPercentage, 0.0, 100.0);
     const int whole = toInt32(percentage);
-    gotoAndStop(whole + 1);
+    stopAt(whole + 1);
     loaderBar.setWidth(percentage * FULL_BAR_WIDTH / 100);
     loadPercentageTxt.setText(fmt::format("{}%", whole));
 }

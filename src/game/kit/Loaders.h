@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 // The clips that ask the player to wait. None takes input.
 namespace vevizir::inline kit {
 
 // A progress bar with its percentage. Frames 1 to 101 picture the progress.
-class LoaderWidget : public MovieClip {
+class LoaderWidget : public Clip {
 public:
     explicit LoaderWidget(std::string_view className);
 
@@ -19,7 +19,7 @@ public:
     void fadeOut(Callback onFaded);
 
     TextField& loadPercentageTxt = field("loadPercentageTxt");
-    MovieClip& loaderBar = part("loaderBar");
+    Clip& loaderBar = part("loaderBar");
 
 private:
     void updateLoadPercentageAmount();
@@ -33,9 +33,9 @@ public:
 };
 
 // An aeroplane that circles a globe, 80 across and centred on the origin.
-class SpinLoader final : public MovieClip {
+class SpinLoader final : public Clip {
 public:
-    SpinLoader() : MovieClip("SpinLoader") { takesInput = childrenTakeInput = false; }
+    SpinLoader() : Clip("SpinLoader") { takesInput = childrenTakeInput = false; }
 };
 
 } // namespace vevizir::inline kit

@@ -6,18 +6,18 @@
 namespace vevizir::inline kit {
 
 void PopUpCommand::show(const std::shared_ptr<DisplayObject>& popUp, Modality modality) const {
-    PopUpManager::addPopUp(popUp, modality);
+    PopUpLayer::addPopUp(popUp, modality);
     try {
         mediatorMap().createMediator(*popUp);
     } catch (...) {
         // Without its mediator nothing could ever close it.
-        PopUpManager::removePopUp(*popUp);
+        PopUpLayer::removePopUp(*popUp);
         throw;
     }
 }
 
 void PopUpCommand::hide(const Event& hideEvent) {
-    if (const auto popUp = hideEvent.get(key::panelOwner)) PopUpManager::removePopUp(*popUp);
+    if (const auto popUp = hideEvent.get(key::panelOwner)) PopUpLayer::removePopUp(*popUp);
 }
 
 } // namespace vevizir::inline kit

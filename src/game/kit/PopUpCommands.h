@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/framework/Command.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 
 namespace vevizir::inline kit {
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Millis FADE_TIME = 0.5s;
 }
 
-ProcessNotifier::ProcessNotifier() : MovieClip("ProcessNotifier") {
+ProcessNotifier::ProcessNotifier() : Clip("ProcessNotifier") {
     childrenTakeInput = false;
     visible = false;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::inline kit {
 
 // Says that a request is under way, and then how it ended. Placed at (0, 0) it dims the whole stage and takes every
 // tap. It starts hidden.
-class ProcessNotifier final : public MovieClip {
+class ProcessNotifier final : public Clip {
 public:
     ProcessNotifier();
 
@@ -17,10 +17,10 @@ public:
     void hide(std::string_view text, bool fade = true, Callback onHidden = {}, Millis pause = 1.5s);
 
     TextField& processStatusTxt = field("processStatusTxt");
-    MovieClip& backgroundMc = part("backgroundMc");
+    Clip& backgroundMc = part("backgroundMc");
 
 private:
-    MovieClip& _spinner = part("spinnerMc");
+    Clip& _spinner = part("spinnerMc");
 };
 
 } // namespace vevizir::inline kit

@@ -8,7 +8,7 @@
 
 namespace vevizir::inline kit {
 
-ScrollBarBase::ScrollBarBase(std::string_view className) : MovieClip(className) {
+ScrollBarBase::ScrollBarBase(std::string_view className) : Clip(className) {
     scrollKnobMc.handCursor = true;
 }
 

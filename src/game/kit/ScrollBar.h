@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 namespace vevizir::inline kit {
 
 // A knob on a vertical track, moved by dragging it or by the wheel anywhere on the stage. It knows nothing of the
 // content: after every move it raises ScrollBarEvent::SCROLLING with a percentage, 0 at the top and 100 at the bottom.
-class ScrollBarBase : public MovieClip {
+class ScrollBarBase : public Clip {
 public:
     explicit ScrollBarBase(std::string_view className);
 
     // Stops answering the knob and the wheel. A drag under way ends as usual.
     void destroy();
 
-    MovieClip& scrollKnobMc = part("scrollKnobMc");
-    MovieClip& scrollBarBkgMc = part("scrollBarBkgMc");
+    Clip& scrollKnobMc = part("scrollKnobMc");
+    Clip& scrollBarBkgMc = part("scrollBarBkgMc");
 
 protected:
     // How far the knob travels; asked when the bar reaches the stage.

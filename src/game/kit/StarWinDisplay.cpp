@@ -12,11 +12,11 @@ bool isStar(unsigned star) {
 } // namespace
 
 void StarWinDisplay::playStarAnim(unsigned star) {
-    if (isStar(star)) gotoAndPlay(fmt::format("star{}", star));
+    if (isStar(star)) playFrom(fmt::format("star{}", star));
 }
 
 void StarWinDisplay::enableStar(unsigned star) {
-    if (isStar(star)) part(fmt::format("star{}Mc", star)).gotoAndPlay("enable");
+    if (isStar(star)) part(fmt::format("star{}Mc", star)).playFrom("enable");
 }
 
 void StarWinDisplay::enableStarsUpTo(unsigned count) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/kit/FilterApplicator.h"
 
 namespace vevizir::inline kit {
 
 // How many of a destination's five stars the player holds. 150 x 30 at rest; the fifth award hangs a banner below it.
 // Stars are numbered from 1, and never go out again.
-class StarWinDisplay final : public MovieClip {
+class StarWinDisplay final : public Clip {
 public:
     static constexpr unsigned STAR_COUNT = 5;
 
-    StarWinDisplay() : MovieClip("StarWinDisplay") {}
+    StarWinDisplay() : Clip("StarWinDisplay") {}
 
     // The coins for all five stars, shown by the fifth award.
     void setStarPrize(std::string_view prize) { _starPrize.setText(prize); }

@@ -4,7 +4,7 @@
 
 namespace vevizir::inline kit {
 
-IGameButton::IGameButton(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+IGameButton::IGameButton(ClipClass clipClass) : Clip(std::move(clipClass)) {
     childrenTakeInput = false;
     handCursor = true;
 }
@@ -21,7 +21,7 @@ void VTButton::setEnable(bool enable) {
     _isEnable = enable;
     if (enable) addEventListeners();
     else removeEventListeners();
-    gotoAndStop(enable ? ENABLE : DISABLE);
+    stopAt(enable ? ENABLE : DISABLE);
 }
 
 void VTButton::addEventListeners() {

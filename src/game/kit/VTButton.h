@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 namespace vevizir::inline kit {
 
 // A clickable clip, of a destination's package or of the game's own. It never reports clicks itself: its owner listens
 // for PointerEvent::CLICK, which also arrives while the button shows that it is disabled.
-class IGameButton : public MovieClip {
+class IGameButton : public Clip {
 public:
     explicit IGameButton(ClipClass clipClass);
 
@@ -38,10 +38,10 @@ protected:
     static constexpr std::string_view OVER = "over";
     static constexpr std::string_view DOWN = "down";
 
-    virtual void onMouseDownEvent() { gotoAndStop(DOWN); }
-    virtual void onMouseUp() { gotoAndStop(ENABLE); }
+    virtual void onMouseDownEvent() { stopAt(DOWN); }
+    virtual void onMouseUp() { stopAt(ENABLE); }
     virtual void onMouseOver() {}
-    virtual void onMouseOut() { gotoAndStop(ENABLE); }
+    virtual void onMouseOut() { stopAt(ENABLE); }
 
     // For press and release. The button's own: those of its owner stay.
     virtual void addEventListeners();
@@ -57,7 +57,7 @@ public:
     using VTButton::VTButton;
 
 protected:
-    void onMouseOver() override { gotoAndStop(OVER); }
+    void onMouseOver() override { stopAt(OVER); }
     void addEventListeners() override;
 };
 

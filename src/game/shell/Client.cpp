@@ -2,7 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/display/Stage.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/event/Events.h"
 #include "game/kit/ProcessNotifier.h"
 #include "game/lobby/bar/ProfileBarView.h"
@@ -36,7 +36,7 @@ Client::Client(std::shared_ptr<Settings> settings)
     : mainView(add<Sprite>()), footerView(add<FooterView>()), profileBarView(add<lobby::ProfileBarView>()),
       tutorialHolder(add<TutorialLayer>()), destinationLoaderHolder(add<Sprite>()), mainLoaderHolder(add<Sprite>()),
       loginHolder(add<Sprite>()), _settings(std::move(settings)),
-      _mainLoader(mainLoaderHolder->add<MainLoaderWidget>()), _backdrop(add<MovieClip>("LobbyBackdrop")) {
+      _mainLoader(mainLoaderHolder->add<MainLoaderWidget>()), _backdrop(add<Clip>("LobbyBackdrop")) {
     _backdrop->setDepth(BACKDROP);
     profileBarView->setDepth(PROFILE_BAR);
     tutorialHolder->setDepth(TUTORIAL);
@@ -87,7 +87,7 @@ void Client::tearDown() {
     if (const auto ended = std::exchange(_mainContext, nullptr)) ended->shutdown();
     _restartTimer.stop();
     Mixer::current().stopAll();
-    PopUpManager::removeAll();
+    PopUpLayer::removeAll();
 
     _mainLoader->setPercentage(0);
     mainView->removeAllChildren();
@@ -194,13 +194,13 @@ void Client::showFriendsLeaderboardHolder() {
 }
 
 void Client::showProcessNotifier(std::string_view text) {
-    if (!_processNotifier->onStage()) PopUpManager::addPopUp(_processNotifier);
+    if (!_processNotifier->onStage()) PopUpLayer::addPopUp(_processNotifier);
     _processNotifier->show(text);
 }
 
 void Client::hideProcessNotifier(std::string_view text, bool fade) {
     _processNotifier->hide(
-        text, fade, [notifier = _processNotifier.get()] { PopUpManager::removePopUp(*notifier); }, 1s);
+        text, fade, [notifier = _processNotifier.get()] { PopUpLayer::removePopUp(*notifier); }, 1s);
 }
 
 bool Client::wantsSound() const {

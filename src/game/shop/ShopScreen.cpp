@@ -16,8 +16,7 @@ void ShopPanel::onAddedToStage() {
     tween(*this, FADE_IN_TIME).alpha(1);
 }
 
-ShopScreen::ShopScreen(std::string_view className, const EventType& hideType)
-    : MovieClip(className), _hideType(hideType) {
+ShopScreen::ShopScreen(std::string_view className, const EventType& hideType) : Clip(className), _hideType(hideType) {
     notifier.visible = false;
     listen(closeButton, PointerEvent::CLICK, [this] {
         raise(SoundEvent::BUTTON_CLICKED);

@@ -27,7 +27,7 @@ private:
 };
 
 // A drawn screen with a close button and a busy notice, hosted by a panel.
-class ShopScreen : public MovieClip {
+class ShopScreen : public Clip {
 public:
     void setOwner(DisplayObject& owner) { _owner = shared(owner); }
     std::shared_ptr<DisplayObject> panelOwner() const { return _owner.lock(); }

@@ -33,7 +33,7 @@ void SlotModule::onCreationComplete() {
 }
 
 void SlotModule::setBackground(const ClassDomain& domain) {
-    addChildAt(std::make_shared<MovieClip>(packageClip(domain, "background.Background")), 0);
+    addChildAt(std::make_shared<Clip>(packageClip(domain, "background.Background")), 0);
 }
 
 void SlotModule::showPayTable() {

@@ -1,5 +1,5 @@
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/TextField.h"
 #include "engine/display/text/RichText.h"
@@ -46,8 +46,8 @@ TEST_F(DrawingTest, ShowsTheWholeStageCentredAgainstTheTopAndClipsToMasks) {
 }
 
 TEST_F(DrawingTest, DrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
-    const auto resting = root.add<MovieClip>("CloseButton");
-    const auto moving = root.add<MovieClip>("SmallCloseButton");
+    const auto resting = root.add<Clip>("CloseButton");
+    const auto moving = root.add<Clip>("SmallCloseButton");
     Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
     draw(renderer);
     wait(1s);

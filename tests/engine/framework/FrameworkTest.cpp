@@ -3,7 +3,7 @@
 #include "engine/framework/Context.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "support/EngineTest.h"
 
 namespace vevizir {
@@ -128,7 +128,7 @@ TEST_F(FrameworkTest, MediatorsStartAfterCreationChildrenFirstAndOnlyUnderTheRoo
     const auto outer = std::make_shared<View>(log, "outer");
     outer->add<View>(log, "inner");
     root.addChild(outer);
-    PopUpManager::addPopUp(std::make_shared<View>(log, "pop-up"));
+    PopUpLayer::addPopUp(std::make_shared<View>(log, "pop-up"));
     EXPECT_THAT(takeLog(), ElementsAre("outer added", "inner added", "pop-up added"));
     loop.endTurn();
     EXPECT_THAT(takeLog(),

@@ -1,6 +1,6 @@
 #include "engine/display/Bitmap.h"
 #include "engine/ui/NumberFormat.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "support/EngineTest.h"
 
 namespace vevizir {
@@ -25,17 +25,17 @@ TEST_F(PopUpTest, EachModalPopUpBlocksWhatLiesBeneathUntilItGoes) {
     root.addChild(square("game", 0));
     const auto lower = square("lower", 100);
     const auto upper = square("upper", 200);
-    PopUpManager::addPopUp(lower);
-    PopUpManager::addPopUp(upper, Modality::modeless);
+    PopUpLayer::addPopUp(lower);
+    PopUpLayer::addPopUp(upper, Modality::modeless);
     tapAll();
     EXPECT_THAT(takeLog(), ElementsAre("lower", "upper"));
 
-    PopUpManager::bringToFront(*lower);
+    PopUpLayer::bringToFront(*lower);
     tapAll();
     EXPECT_THAT(takeLog(), ElementsAre("lower"));
 
-    PopUpManager::removePopUp(*lower);
-    PopUpManager::removePopUp(*lower);
+    PopUpLayer::removePopUp(*lower);
+    PopUpLayer::removePopUp(*lower);
     tapAll();
     EXPECT_THAT(takeLog(), ElementsAre("game", "upper"));
 }

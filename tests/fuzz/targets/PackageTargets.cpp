@@ -1,5 +1,5 @@
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/json/Json.h"
 #include "engine/package/Archive.h"
 #include "fuzz/targets/JsonChange.h"
@@ -91,8 +91,7 @@ public:
         const auto domain = ApplicationDomain::makeChild();
         openPackage(bytes, *domain);
         const Json manifest = Json::parse(Archive(std::string_view(bytes)).read(MANIFEST, MAX_PACKAGE_BYTES));
-        for (const auto& [name, clip] : manifest["clips"].members())
-            show(std::make_shared<MovieClip>(domain->clip(name)));
+        for (const auto& [name, clip] : manifest["clips"].members()) show(std::make_shared<Clip>(domain->clip(name)));
     }
 
 protected:

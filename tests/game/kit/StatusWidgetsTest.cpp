@@ -51,7 +51,7 @@ TEST_F(StatusWidgetsTest, TheCardFitsTheLastPictureAskedForByItsShorterSide) {
     card.showUserPic(pictures + "logo/icon.png");
     card.showUserPic(pictures + "logo/logo.png"); // 480 x 240, so 19 percent
     wait(100ms);
-    const MovieClip& holder = card.part("picHolderMc");
+    const Clip& holder = card.part("picHolderMc");
     ASSERT_EQ(holder.numChildren(), 1u);
     EXPECT_NEAR(holder.childAt(0).width(), 91.2, 0.001);
     EXPECT_NEAR(holder.childAt(0).height(), 46, 0.001);
@@ -70,7 +70,7 @@ TEST_F(StatusWidgetsTest, ThePlateIgnoresAnUnknownStatus) {
 TEST_F(StatusWidgetsTest, EachAwardLightsItsOwnStarAndComesToRest) {
     auto& stars = show<StarWinDisplay>();
     for (unsigned star = 1; star <= StarWinDisplay::STAR_COUNT; ++star) {
-        const MovieClip& clip = stars.part(fmt::format("star{}Mc", star));
+        const Clip& clip = stars.part(fmt::format("star{}Mc", star));
         stars.playStarAnim(star);
         EXPECT_NE(clip.currentLabel(), "enable");
         wait(5s);

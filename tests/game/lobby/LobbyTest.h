@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/model/Models.h"
 #include "game/service/ServiceTest.h"
 
@@ -22,7 +22,7 @@ protected:
         return dynamic_cast<Part&>(find(path));
     }
 
-    std::string labelOf(std::string_view path) const { return std::string(findAs<MovieClip>(path).currentLabel()); }
+    std::string labelOf(std::string_view path) const { return std::string(findAs<Clip>(path).currentLabel()); }
 
     // Gives the player badges of the catalogue, by their places there.
     void giveBadges(std::initializer_list<std::size_t> places, const char* viewed = OwnedBadge::NOT_VIEWED) {

@@ -269,7 +269,7 @@ TEST_F(ChainTest, AStarIsAwardedOnceAndThePrizeIsPaid) {
     EXPECT_EQ(user().coins, coins + 5000);
 
     wait(1s);
-    const auto look = [this](const char* star) { return dynamic_cast<MovieClip&>(find(star)).currentLabel(); };
+    const auto look = [this](const char* star) { return dynamic_cast<Clip&>(find(star)).currentLabel(); };
     EXPECT_EQ(look("HUDHolder/star1Mc"), "enable");
     EXPECT_EQ(look("HUDHolder/star2Mc"), "enable");
     EXPECT_EQ(look("HUDHolder/star3Mc"), "empty");

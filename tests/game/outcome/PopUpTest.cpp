@@ -1,6 +1,6 @@
 #include "OutcomeTest.h"
 
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/outcome/popup/FiveInARowPopUp.h"
 
 namespace vevizir::outcome {
@@ -88,7 +88,7 @@ TEST_F(PopUpTest, TheOverlayFollowsTheBoosterOfTheSpinAndHoldsNothingUp) {
     wait(1500ms);
     EXPECT_EQ(text("winNoBoosterTxt"), "$0.25");
     EXPECT_EQ(text("boosterWinTxt"), "= $1.00");
-    EXPECT_EQ(dynamic_cast<MovieClip&>(find("BoosterWin/boosterItems")).currentLabel(), "win_by_4");
+    EXPECT_EQ(dynamic_cast<Clip&>(find("BoosterWin/boosterItems")).currentLabel(), "win_by_4");
     EXPECT_TRUE(canTap("spinBtn"));
     EXPECT_FALSE(canTap("BoosterWin"));
     EXPECT_EQ(timesSent(SlotEvent::START_PAYLINE_ANIMATIONS), 1);
@@ -219,7 +219,7 @@ TEST_F(PopUpTest, TheJackpotPopUpClosesIntoThePayLines) {
     enterSlot();
     slot().setSpinResult(std::make_shared<SpinResultVO>(win(500, 5)));
     const auto jackpot = std::make_shared<JackpotPopUp>("");
-    PopUpManager::addPopUp(jackpot);
+    PopUpLayer::addPopUp(jackpot);
     context().mediatorMap.createMediator(*jackpot);
     wait(10s);
 

@@ -1,4 +1,4 @@
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/popup/PopUpTest.h"
 
 namespace vevizir::popup {
@@ -124,7 +124,7 @@ TEST_F(Shortage, ASouvenirHasAPictureOfItsOwnAndSitsLowerInADestination) {
     pretendOpenDestination(true);
     sendOnModule({ClientEvent::INSUFFICIENT_TOKENS, {key::collectionPurchase = true}});
     EXPECT_EQ(find("InsufficientTokensPopUpView").y, 40);
-    EXPECT_EQ(dynamic_cast<MovieClip&>(find("NotEnoughTokensPopUpDisplay")).currentLabel(), "collections");
+    EXPECT_EQ(dynamic_cast<Clip&>(find("NotEnoughTokensPopUpDisplay")).currentLabel(), "collections");
 }
 
 TEST_F(Shortage, TheOfferPageCanOnlyOpenStoreLinksAndCloseItself) {

@@ -1,4 +1,4 @@
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/model/Models.h"
 #include "game/service/sound/SoundModel.h"
 #include "support/GameTest.h"
@@ -95,7 +95,7 @@ TEST_F(Restart, LeavesNothingOfAnOpenSlotAndTellsTheServerNothing) {
     ASSERT_THAT(game().stage.deviceLayer->children(), Not(IsEmpty()));
     ASSERT_THAT(game().mixer.channels(), Not(IsEmpty()));
     const std::weak_ptr<DisplayObject> slot = shared(find("Slot"));
-    const std::weak_ptr<const ClassDomain> package = dynamic_cast<MovieClip&>(find("spinBtn")).clipClass().domain;
+    const std::weak_ptr<const ClassDomain> package = dynamic_cast<Clip&>(find("spinBtn")).clipClass().domain;
     const auto requests = server().requests().size();
 
     restart(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/ui/NumberFormat.h"
 #include "game/model/Models.h"
 #include "game/service/ServiceTest.h"
@@ -43,9 +43,7 @@ protected:
         EXPECT_EQ(text("ProfileBarView/tokensAmountTxt"), formatNumber(player.tokens, 2));
     }
 
-    std::string state(std::string_view path) {
-        return std::string(dynamic_cast<MovieClip&>(find(path)).currentLabel());
-    }
+    std::string state(std::string_view path) { return std::string(dynamic_cast<Clip&>(find(path)).currentLabel()); }
     UserModel& user() { return model<UserModel>(); }
     ShoppingModel& shopping() { return model<ShoppingModel>(); }
 };

@@ -1,5 +1,5 @@
 #include "FriendsTest.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/social/grid/FriendsDisplay.h"
 
 namespace vevizir::social {
@@ -9,7 +9,7 @@ class FriendGridTest : public FriendsTest {
 protected:
     FriendGridTest() {
         enterLobby();
-        PopUpManager::addPopUp(grid);
+        PopUpLayer::addPopUp(grid);
         grid->listen(*grid, FriendListEvent::SELECTED_FRIENDS_UPDATED,
                      [this](const Event& e) { selected = e[key::selectedFriends]; });
     }

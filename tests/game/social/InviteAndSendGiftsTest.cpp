@@ -1,5 +1,5 @@
 #include "FriendsTest.h"
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 #include "game/social/command/GiftCommands.h"
 #include "game/social/invite/InviteFriendsChallengePopUp.h"
 
@@ -139,7 +139,7 @@ TEST_F(FriendPickerTest, ASlowServerDoesNotLockThePlayerIn) {
 TEST_F(FriendPickerTest, TheChallengeLeadsOnToTheInvitationsOnlyWhenAccepted) {
     const auto answerChallenge = [&](std::string_view button) {
         const auto challenge = std::make_shared<InviteFriendsChallengePopUpView>();
-        PopUpManager::addPopUp(challenge);
+        PopUpLayer::addPopUp(challenge);
         context().mediatorMap.createMediator(*challenge);
         wait(2s);
         tap(button);

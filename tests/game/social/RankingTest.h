@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/model/Models.h"
 #include "game/service/ServiceTest.h"
 
@@ -60,7 +60,7 @@ protected:
         return values;
     }
 
-    std::string look(std::string_view path) { return std::string(dynamic_cast<MovieClip&>(find(path)).currentLabel()); }
+    std::string look(std::string_view path) { return std::string(dynamic_cast<Clip&>(find(path)).currentLabel()); }
 
     Point centreOf(std::string_view path) { return find(path).stageBounds().centre(); }
 };

@@ -15,20 +15,20 @@ std::string symbolName(std::size_t symbolIndex) {
 } // namespace
 
 SymbolClip::SymbolClip(ClipClass clipClass, unsigned symbolIndex)
-    : MovieClip(std::move(clipClass)), symbolIndex(symbolIndex) {
+    : Clip(std::move(clipClass)), symbolIndex(symbolIndex) {
     childrenTakeInput = false;
     hitArea = shared(part("hitAreaMc"));
 
     for (const std::string_view partName : COLOURED_PARTS) {
         if (!hasPart(partName)) continue;
-        MovieClip& coloured = part(partName);
-        coloured.gotoAndStop(static_cast<int>(symbolIndex - 1) % coloured.totalFrames() + 1);
+        Clip& coloured = part(partName);
+        coloured.stopAt(static_cast<int>(symbolIndex - 1) % coloured.totalFrames() + 1);
     }
 }
 
 void SymbolClip::enable() {
     _live = handCursor = true;
-    gotoAndPlay("enable");
+    playFrom("enable");
 }
 
 void SymbolClip::disable() {
@@ -37,28 +37,28 @@ void SymbolClip::disable() {
 
 void SymbolClip::showWin(std::string_view label) {
     _prizeLabel.setHtmlText(label);
-    gotoAndPlay("selected");
-    _prize.gotoAndPlay("show");
+    playFrom("selected");
+    _prize.playFrom("show");
 }
 
 void SymbolClip::showLose(std::string_view label) {
     _noPrizeLabel.setHtmlText(label);
-    gotoAndPlay("selected_lose");
-    _noPrize.gotoAndPlay("show");
+    playFrom("selected_lose");
+    _noPrize.playFrom("show");
 }
 
 void SymbolClip::reveal(bool heldPrize, std::string_view label) {
     if (currentLabel().starts_with("selected") || currentLabel().starts_with("disable")) return;
     alpha = REVEALED_ALPHA;
-    gotoAndPlay(heldPrize ? "disable" : "disable_lose");
+    playFrom(heldPrize ? "disable" : "disable_lose");
     _noPrizeLabel.setHtmlText(label);
-    _noPrize.gotoAndStop("noprize");
+    _noPrize.stopAt("noprize");
     _prize.visible = false;
 }
 
-LevelView::LevelView(ClipClass clipClass, std::string_view gameType) : MovieClip(std::move(clipClass)) {
+LevelView::LevelView(ClipClass clipClass, std::string_view gameType) : Clip(std::move(clipClass)) {
     // A level that serves both game types has a layout for each.
-    if (hasPart("layoutMc") && part("layoutMc").hasLabel(gameType)) part("layoutMc").gotoAndStop(gameType);
+    if (hasPart("layoutMc") && part("layoutMc").hasLabel(gameType)) part("layoutMc").stopAt(gameType);
 
     for (unsigned index = 1; hasPart(symbolName(index)); ++index) {
         _symbols.push_back(&bind<SymbolClip>(symbolName(index), index));
@@ -71,7 +71,7 @@ SymbolClip& LevelView::symbol(unsigned symbolIndex) const {
 }
 
 void LevelView::start() {
-    gotoAndPlay("start");
+    playFrom("start");
     for (SymbolClip* symbol : _symbols) symbol->enable();
 }
 

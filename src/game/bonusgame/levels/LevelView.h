@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/kit/FilterApplicator.h"
 
 namespace vevizir::bonusgame {
 
 // One thing to pick. It shows what it is told to; its level's holder decides when it is live.
-class SymbolClip final : public MovieClip {
+class SymbolClip final : public Clip {
 public:
     SymbolClip(ClipClass clipClass, unsigned symbolIndex);
 
@@ -25,14 +25,14 @@ public:
 
 private:
     bool _live = false;
-    MovieClip& _prize = part("prizeMc");
-    MovieClip& _noPrize = part("noPrizeMc");
+    Clip& _prize = part("prizeMc");
+    Clip& _noPrize = part("noPrizeMc");
     FilteredText _prizeLabel{_prize.field("labelMc/labeltxt")};
     FilteredText _noPrizeLabel{_noPrize.field("labelMc/labeltxt")};
 };
 
 // The screen of one level, with its symbols "symbol1", "symbol2" and so on.
-class LevelView final : public MovieClip {
+class LevelView final : public Clip {
 public:
     LevelView(ClipClass clipClass, std::string_view gameType);
 

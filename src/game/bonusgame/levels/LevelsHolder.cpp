@@ -37,11 +37,11 @@ void LevelsHolder::setSymbols(unsigned levelIndex, const std::vector<std::shared
 void LevelsHolder::followPointer(SymbolClip& symbol) {
     listen(symbol, PointerEvent::OVER, [this, &symbol] {
         if (!symbol.live()) return;
-        symbol.gotoAndPlay("over");
+        symbol.playFrom("over");
         raise(SoundEvent::BUTTON_OVER);
     });
     listen(symbol, PointerEvent::OUT, [&symbol] {
-        if (symbol.live()) symbol.gotoAndPlay("out");
+        if (symbol.live()) symbol.playFrom("out");
     });
 }
 
@@ -54,7 +54,7 @@ void LevelsHolder::pick(SymbolClip& symbol) {
 
 void LevelsHolder::startNextLevel(std::string_view gameType) {
     LevelView& finished = currentLevel();
-    finished.gotoAndPlay("level_done");
+    finished.playFrom("level_done");
     ++_currentLevelIndex;
     if (gameType == BonusGameModel::GAME_TYPE_SINGLE_SCREEN) startLevel();
     else crossFade(finished, currentLevel());

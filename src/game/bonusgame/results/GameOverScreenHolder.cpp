@@ -15,7 +15,7 @@ constexpr Millis INTRO_DELAY = 0.5s;
 
 void IBonusGameGameOverScreen::setResults(double points) {
     field("pointsTxt").setText(formatNumber(points));
-    gotoAndPlay(points > 0 ? "won" : "empty");
+    playFrom(points > 0 ? "won" : "empty");
 }
 
 void GameOverScreenHolder::instantiateGameOverScreen(double pointsWon, double betPerLine, const ClassDomain& domain) {

@@ -8,9 +8,9 @@
 namespace vevizir::bonusgame {
 
 // The package's results screen.
-class IBonusGameGameOverScreen final : public MovieClip {
+class IBonusGameGameOverScreen final : public Clip {
 public:
-    using MovieClip::MovieClip;
+    using Clip::Clip;
 
     // The art's own display: the points, and a celebration or a word of comfort.
     void setResults(double points);

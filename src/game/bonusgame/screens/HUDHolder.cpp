@@ -15,7 +15,7 @@ constexpr Millis COUNT_TIME = 1s;
 } // namespace
 
 void HUDHolder::initializeHUD(const ClassDomain& domain) {
-    _art = add<MovieClip>(domain.clip(HUD_CLASS));
+    _art = add<Clip>(domain.clip(HUD_CLASS));
     field("scoreTxt").setText("Good luck!");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/framework/Mediator.h"
 #include "game/model/bonusgame/BonusGameModel.h"
 
@@ -19,7 +19,7 @@ public:
 private:
     TextField& field(std::string_view name) const { return require(_art, "the bonus game's HUD").field(name); }
 
-    std::shared_ptr<MovieClip> _art;
+    std::shared_ptr<Clip> _art;
 };
 
 class HUDMediator final : public Mediator<HUDHolder> {

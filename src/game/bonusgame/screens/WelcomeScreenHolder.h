@@ -6,9 +6,9 @@
 namespace vevizir::bonusgame {
 
 // The package's welcome screen.
-class IBonusGameWelcomeScreen final : public MovieClip {
+class IBonusGameWelcomeScreen final : public Clip {
 public:
-    using MovieClip::MovieClip;
+    using Clip::Clip;
 
     IGameButton& playButton = bind<HoverButton>("playBtn");
 };

@@ -20,7 +20,7 @@ int furtherLines(const TextField& field) {
 
 } // namespace
 
-BadgeWidget::BadgeWidget() : MovieClip("BadgeWidget") {
+BadgeWidget::BadgeWidget() : Clip("BadgeWidget") {
     childrenTakeInput = false;
     handCursor = true;
     hideNewOverlay();
@@ -37,13 +37,13 @@ void BadgeWidget::setEnable(bool enable) {
 void BadgeWidget::setLocked(bool locked) {
     if (!locked) return followPointer();
     removeEventListeners();
-    gotoAndStop("locked");
+    stopAt("locked");
 }
 
 void BadgeWidget::setComingSoon(bool comingSoon) {
     if (!comingSoon) return;
     removeEventListeners();
-    gotoAndStop("coming_soon");
+    stopAt("coming_soon");
 }
 
 void BadgeWidget::followPointer() {
@@ -53,7 +53,7 @@ void BadgeWidget::followPointer() {
 }
 
 void BadgeWidget::showHover(bool hovered) {
-    gotoAndStop(hovered ? "over" : "enable");
+    stopAt(hovered ? "over" : "enable");
     descriptionMc.visible = hovered;
 }
 
@@ -68,7 +68,7 @@ void BadgeWidget::setDescription(std::string_view description) {
 }
 
 void BadgeWidget::award(std::string_view badgeName, std::string_view description) {
-    gotoAndStop("award");
+    stopAt("award");
     badgeNameTxt.setFontSize(characterCount(badgeName) > LONGEST_SHORT_NAME ? LONG_NAME_SIZE : _nameSize);
     badgeNameTxt.setText(badgeName);
     badgeDescriptionTxt.setText(description);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/PictureLoader.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::lobby {
 
 // One badge: a tile of the grid that tells under the pointer how it is won, or the banner of one just awarded.
-class BadgeWidget final : public MovieClip {
+class BadgeWidget final : public Clip {
 public:
     BadgeWidget();
 
@@ -34,10 +34,10 @@ public:
     TextField& descriptionTxt = field("descriptionTxt");
     TextField& badgeNameTxt = field("badgeNameTxt");
     TextField& badgeDescriptionTxt = field("badgeDescriptionTxt");
-    MovieClip& loaderMc = part("loaderMc");
-    MovieClip& newOverlayMc = part("newOverlayMc");
-    MovieClip& itemHolderMc = part("itemHolderMc");
-    MovieClip& descriptionMc = part("descriptionMc");
+    Clip& loaderMc = part("loaderMc");
+    Clip& newOverlayMc = part("newOverlayMc");
+    Clip& itemHolderMc = part("itemHolderMc");
+    Clip& descriptionMc = part("descriptionMc");
 
 private:
     void followPointer();

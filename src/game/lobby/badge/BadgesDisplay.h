@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/model/badge/BadgeModel.h"
 
 namespace vevizir::lobby {
@@ -19,10 +19,10 @@ private:
     void addScrollBar();
     void scrollTo(double percentage);
 
-    std::shared_ptr<MovieClip> _infoTop = add<MovieClip>("MyProfileInfoTop");
+    std::shared_ptr<Clip> _infoTop = add<Clip>("MyProfileInfoTop");
     std::shared_ptr<Sprite> _window = add<Sprite>();
     std::shared_ptr<Sprite> _tileHolder = _window->add<Sprite>();
-    std::shared_ptr<MovieClip> _scrollBar; // null while everything fits
+    std::shared_ptr<Clip> _scrollBar; // null while everything fits
 };
 
 } // namespace vevizir::lobby

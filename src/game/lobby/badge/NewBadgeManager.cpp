@@ -22,7 +22,7 @@ const BadgeVO* catalogueEntry(const OwnedBadge& record, const BadgeList& catalog
 
 } // namespace
 
-BadgesRollover::BadgesRollover() : MovieClip("BadgesRollover") {
+BadgesRollover::BadgesRollover() : Clip("BadgesRollover") {
     showBadgesButton.setEnable(true);
     hideBanners();
 }

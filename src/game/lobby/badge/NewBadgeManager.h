@@ -8,7 +8,7 @@
 namespace vevizir::lobby {
 
 // The sign that comes down from behind the profile bar: one new badge, or the number of several.
-class BadgesRollover final : public MovieClip {
+class BadgesRollover final : public Clip {
 public:
     BadgesRollover();
 
@@ -21,8 +21,8 @@ public:
     HoverButton& showBadgesButton = bind<HoverButton>("showBadgesButton");
     TextField& badgesWonTxt = field("badgesWonTxt");
     TextField& totalBadgesTxt = field("totalBadgesTxt");
-    MovieClip& newBadgeMc = part("newBadgeMc");
-    MovieClip& newBadgesMc = part("newBadgesMc");
+    Clip& newBadgeMc = part("newBadgeMc");
+    Clip& newBadgesMc = part("newBadgesMc");
 
 private:
     std::shared_ptr<BadgeWidget> _badgeWidget;

@@ -56,18 +56,18 @@ void ProfileBarView::wireBuyButton(HoverButton& button, const EventType& showPop
     });
 }
 
-void ProfileBarView::wireBalanceRollover(MovieClip& button, Rollover& rollover) {
+void ProfileBarView::wireBalanceRollover(Clip& button, Rollover& rollover) {
     button.childrenTakeInput = false;
     listen(button, PointerEvent::CLICK,
-           [this, &button, &rollover] { button.gotoAndStop(toggle(rollover) ? "over" : "enable"); });
+           [this, &button, &rollover] { button.stopAt(toggle(rollover) ? "over" : "enable"); });
     closeWhenLeft(button, rollover);
 }
 
 // Not on OUT, which a lifted finger also raises: the sign would close with the very tap that opens it.
-void ProfileBarView::closeWhenLeft(MovieClip& button, Rollover& rollover) {
+void ProfileBarView::closeWhenLeft(Clip& button, Rollover& rollover) {
     button.listen(Stage::current(), PointerEvent::MOVE, [&button, &rollover] {
         if (!rollover.visible || button.localBounds().contains(button.pointer())) return;
-        button.gotoAndStop("enable");
+        button.stopAt("enable");
         rollover.close();
     });
 }

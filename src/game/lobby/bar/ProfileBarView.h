@@ -12,16 +12,16 @@ class UserModel;
 
 namespace vevizir::lobby {
 
-class ProfileBarDisplay final : public MovieClip {
+class ProfileBarDisplay final : public Clip {
 public:
-    ProfileBarDisplay() : MovieClip("ProfileBarDisplay") {}
+    ProfileBarDisplay() : Clip("ProfileBarDisplay") {}
 
     BalanceCounter& coinsAmountLbl = bind<ProfileBarCoinsAmountTextField>("coinsAmountLbl");
     BalanceCounter& tokensAmountLbl = bind<ProfileBarTokensAmountTextField>("tokensAmountLbl");
     HoverButton& buyCoinsBtn = bind<HoverButton>("buyCoinsBtn");
     HoverButton& buyTokensBtn = bind<HoverButton>("buyTokensBtn");
-    MovieClip& coinsInvisibleButton = part("coinsInvisibleButton");
-    MovieClip& tokensInvisibleButton = part("tokensInvisibleButton");
+    Clip& coinsInvisibleButton = part("coinsInvisibleButton");
+    Clip& tokensInvisibleButton = part("tokensInvisibleButton");
     LevelButton& levelButton = bind<LevelButton>("levelButton");
     XPBar& xpBar = bind<XPBar>("xpBar");
     BackButton& backToLobbyButton = bind<BackButton>("backToLobbyButton");
@@ -53,8 +53,8 @@ public:
 private:
     void wireButtons();
     void wireBuyButton(HoverButton& button, const EventType& showPopUp, const char* trackingAction);
-    void wireBalanceRollover(MovieClip& button, Rollover& rollover);
-    void closeWhenLeft(MovieClip& button, Rollover& rollover);
+    void wireBalanceRollover(Clip& button, Rollover& rollover);
+    void closeWhenLeft(Clip& button, Rollover& rollover);
     // Whether it opened.
     bool toggle(Rollover& rollover);
 

@@ -36,7 +36,7 @@ void ProfileBarCoinsAmountTextField::adjustText() {
     _amountTxt.y = _drawnY;
 }
 
-XPBar::XPBar(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+XPBar::XPBar(ClipClass clipClass) : Clip(std::move(clipClass)) {
     childrenTakeInput = false;
     progressBar.setWidth(0);
 }
@@ -51,11 +51,11 @@ void XPBar::setXp(double xp, double minXp, double maxXp) {
     tween(*this, progressBar, 1s).width(std::isfinite(fill) ? std::clamp(fill, 0.0, barWidth) : 0);
 }
 
-LevelButton::LevelButton(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+LevelButton::LevelButton(ClipClass clipClass) : Clip(std::move(clipClass)) {
     childrenTakeInput = false;
     handCursor = true;
-    listen(*this, PointerEvent::OVER, [this] { gotoAndStop("over"); });
-    listen(*this, PointerEvent::OUT, [this] { gotoAndStop("enable"); });
+    listen(*this, PointerEvent::OVER, [this] { stopAt("over"); });
+    listen(*this, PointerEvent::OUT, [this] { stopAt("enable"); });
 }
 
 void LevelButton::setLevel(unsigned levelIndex) {
@@ -77,13 +77,13 @@ void SoundButton::setEnable(bool soundOn) {
 }
 
 void SoundButton::showState() {
-    gotoAndStop(_isEnable ? ENABLE : DISABLE);
+    stopAt(_isEnable ? ENABLE : DISABLE);
     // Apart from the frames, so that the state also shows under the pointer.
     part("soundOnMc").visible = _isEnable;
     part("soundOffMc").visible = !_isEnable;
 }
 
-Rollover::Rollover(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+Rollover::Rollover(ClipClass clipClass) : Clip(std::move(clipClass)) {
     visible = false;
     takesInput = false;
     childrenTakeInput = false;

@@ -27,19 +27,19 @@ public:
 };
 
 // The miles travelled, over a fill that shows how far the level has come.
-class XPBar final : public MovieClip {
+class XPBar final : public Clip {
 public:
     explicit XPBar(ClipClass clipClass);
 
     void setXp(double xp, double minXp, double maxXp);
 
 private:
-    MovieClip& xpProgressBar = part("xpProgressBar");
-    MovieClip& progressBar = part("progressBar");
+    Clip& xpProgressBar = part("xpProgressBar");
+    Clip& progressBar = part("progressBar");
     FilteredText _xpText{field("xpTxt")};
 };
 
-class LevelButton final : public MovieClip {
+class LevelButton final : public Clip {
 public:
     explicit LevelButton(ClipClass clipClass);
 
@@ -65,7 +65,7 @@ private:
 };
 
 // A sign that springs open below the bar. Hidden at first; it takes no input.
-class Rollover : public MovieClip {
+class Rollover : public Clip {
 public:
     explicit Rollover(ClipClass clipClass);
 

@@ -16,7 +16,7 @@ std::string markerName(unsigned row) {
 
 } // namespace
 
-FFPTable::FFPTable() : MovieClip("FFPTable") {
+FFPTable::FFPTable() : Clip("FFPTable") {
     for (unsigned row = 1; row <= TABLE_ROWS; ++row) part(markerName(row)).visible = false;
 }
 

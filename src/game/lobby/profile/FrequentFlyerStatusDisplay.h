@@ -7,7 +7,7 @@
 namespace vevizir::lobby {
 
 // What each status above the base one takes and gives, with a marker on the player's own.
-class FFPTable final : public MovieClip {
+class FFPTable final : public Clip {
 public:
     FFPTable();
 
@@ -19,17 +19,17 @@ private:
 };
 
 // The flight path across the status page.
-class FFPProgressBar final : public MovieClip {
+class FFPProgressBar final : public Clip {
 public:
-    using MovieClip::MovieClip;
+    using Clip::Clip;
 
     void setProgress(int value, int minimum, int maximum);
 };
 
 // The profile's status page.
-class FrequentFlyerStatusDisplay final : public MovieClip {
+class FrequentFlyerStatusDisplay final : public Clip {
 public:
-    FrequentFlyerStatusDisplay() : MovieClip("FrequentFlyerStatus") {}
+    FrequentFlyerStatusDisplay() : Clip("FrequentFlyerStatus") {}
 
     // May be called again and again. Figures that need the player's programme are blank when there is none.
     void setData(const Membership& membership, const FrequentFlyerProgramList& programs);
@@ -41,7 +41,7 @@ public:
     TextField& milesToUpgradeTxt = field("milesToUpgradeTxt");
     TextField& milesToAvoidDowngradeTxt = field("milesToAvoidDowngradeTxt");
     TextField& reviewTxt = field("reviewTxt");
-    MovieClip& travelerStatusMc = part("travelerStatusMc");
+    Clip& travelerStatusMc = part("travelerStatusMc");
 };
 
 } // namespace vevizir::lobby

@@ -28,7 +28,7 @@ public:
     void setGiftInventory(const GiftList& gifts);
     void setReceivedPostcards(const std::vector<std::shared_ptr<ReceivedPostcardVO>>& postcards);
 
-    MovieClip& background = *add<MovieClip>("MyProfileSectionBackground");
+    Clip& background = *add<Clip>("MyProfileSectionBackground");
     VTButton& frequentFlyerStatusButton = background.bind<HoverButton>("frequentFlyerStatusButton");
     VTButton& badgesButton = background.bind<HoverButton>("badgesButton");
     VTButton& closeButton = background.bind<HoverButton>("closeButton");

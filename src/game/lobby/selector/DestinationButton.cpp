@@ -33,7 +33,7 @@ void DestinationButton::setLocked(bool locked) {
 void DestinationButton::showPlayable() {
     addEventListeners();
     handCursor = true;
-    gotoAndStop(ENABLE);
+    stopAt(ENABLE);
     setUnlockPrice("");
     starsDisplay.show();
 }
@@ -41,7 +41,7 @@ void DestinationButton::showPlayable() {
 void DestinationButton::showAnnouncement(std::string_view label) {
     removeEventListeners();
     handCursor = false;
-    gotoAndStop(label);
+    stopAt(label);
 }
 
 void DestinationButton::showDestinationArt(const std::string& url) {

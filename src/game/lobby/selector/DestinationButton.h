@@ -19,8 +19,8 @@ public:
     // The look of the next destination to open.
     void setComingSooner() { showAnnouncement("coming_sooner"); }
 
-    void showLockedOver() { gotoAndPlay("locked_over"); }
-    void showLockedOut() { gotoAndStop("locked_no_price"); }
+    void showLockedOver() { playFrom("locked_over"); }
+    void showLockedOut() { stopAt("locked_no_price"); }
     void setNewRelease(bool newRelease) { newTagMc.visible = newRelease; }
 
     void setUnlockPrice(std::string_view price) { unlockPriceTxt.setText(price); }
@@ -42,9 +42,9 @@ public:
     StarWinDisplay& starsDisplay = bind<StarWinDisplay>("starsDisplay");
     TextField& labelTxt = field("labelTxt");
     TextField& unlockPriceTxt = field("unlockPriceTxt");
-    MovieClip& newTagMc = part("newTagMc");
-    MovieClip& lightsMc = part("lightsMc");
-    MovieClip& destinationBkgPlaceholderMc = part("destinationBkgPlaceholderMc");
+    Clip& newTagMc = part("newTagMc");
+    Clip& lightsMc = part("lightsMc");
+    Clip& destinationBkgPlaceholderMc = part("destinationBkgPlaceholderMc");
 
 private:
     void showPlayable();

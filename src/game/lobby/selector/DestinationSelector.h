@@ -36,8 +36,8 @@ private:
     std::shared_ptr<DestinationVO> findDestination(std::optional<int> destinationId) const;
     DestinationButton* findButton(int destinationId) const;
 
-    std::shared_ptr<MovieClip> _display = add<MovieClip>("DestinationSelectorDisplay");
-    MovieClip& uiHolder = _display->part("uiHolder");
+    std::shared_ptr<Clip> _display = add<Clip>("DestinationSelectorDisplay");
+    Clip& uiHolder = _display->part("uiHolder");
     BackButton& backButton = _display->bind<BackButton>("backButton");
     ForwardButton& forwardButton = _display->bind<ForwardButton>("forwardButton");
     std::shared_ptr<Sprite> _buttonHolder = uiHolder.add<Sprite>();

@@ -11,9 +11,9 @@
 // The warning, at start-up, that the player's frequent-flyer status is about to run out.
 namespace vevizir::lobby {
 
-class FFPDowngradePopUpDisplay final : public MovieClip {
+class FFPDowngradePopUpDisplay final : public Clip {
 public:
-    FFPDowngradePopUpDisplay() : MovieClip("FFPDowngradePopUpDisplay") {}
+    FFPDowngradePopUpDisplay() : Clip("FFPDowngradePopUpDisplay") {}
 
     FrequentFlyerCard& frequentFlyerCard = bind<FrequentFlyerCard>("frequentFlyerCard");
     DayTimeCounter& dayTimeCounter = bind<DayTimeCounter>("dayTimeCounter");

@@ -20,9 +20,9 @@ class ShowFrequentFlyerUpdatePopUpCommand final : public PopUpCommand {
     void execute(const Event&) override;
 };
 
-class FFPUpgradePopUpDisplay final : public MovieClip {
+class FFPUpgradePopUpDisplay final : public Clip {
 public:
-    FFPUpgradePopUpDisplay() : MovieClip("FFPUpgradePopUpDisplay") {}
+    FFPUpgradePopUpDisplay() : Clip("FFPUpgradePopUpDisplay") {}
 
     FrequentFlyerCard& frequentFlyerCard = bind<FrequentFlyerCard>("frequentFlyerCard");
     FilteredText memberTitleTxt{field("memberTitleTxt")};
@@ -30,7 +30,7 @@ public:
     FilteredText statusBenefitsTxt{field("statusBenefitsTxt")};
     FilteredText statusActivePeriodTxt{field("statusActivePeriodTxt")};
     ShareCheckBox& shareCheckBox = bind<ShareCheckBox>("shareCheckBox");
-    MovieClip& shareCheckBoxBkg = part("shareCheckBoxBkg");
+    Clip& shareCheckBoxBkg = part("shareCheckBoxBkg");
     ShareButton& shareBtn = bind<ShareButton>("shareBtn");
     SmallCloseButton& smallCloseBtn = bind<SmallCloseButton>("smallCloseBtn");
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 #include "game/outcome/popup/WinPopUp.h"
 
 // The two pop-ups that announce what special symbols have won. They take no tap, and go after a fixed time.
 namespace vevizir::outcome {
 
-class FreeSpins final : public MovieClip {
+class FreeSpins final : public Clip {
 public:
-    FreeSpins() : MovieClip("FreeSpins") {}
+    FreeSpins() : Clip("FreeSpins") {}
 
     TextField& freeSpinsTxt = field("freeSpinsTxt");
 };
@@ -29,7 +29,7 @@ class FreeSpinsPopUpMediator final : public WinPopUpMediator<FreeSpinsPopUp> {
 };
 
 class BonusGamePopUp final : public WinPopUp {
-    void onCreationComplete() override { add<MovieClip>("BonusGame"); }
+    void onCreationComplete() override { add<Clip>("BonusGame"); }
 };
 
 class BonusGamePopUpMediator final : public WinPopUpMediator<BonusGamePopUp> {

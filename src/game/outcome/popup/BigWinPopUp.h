@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/outcome/popup/CoinsCount.h"
 #include "game/outcome/popup/WinPopUp.h"
 
 namespace vevizir::outcome {
 
-class BigWin final : public MovieClip {
+class BigWin final : public Clip {
 public:
-    BigWin() : MovieClip("BigWin") {}
+    BigWin() : Clip("BigWin") {}
 
     CoinsCount coinsWon{field("coinsWonTxt")};
 };

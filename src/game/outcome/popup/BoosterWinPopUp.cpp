@@ -13,7 +13,7 @@ void BoosterWinPopUp::showCoinsAnimation(double coinsWon, std::string_view boost
     BoosterWin& clip = require(_clip, "the booster win's clip");
     clip.winNoBoosterTxt.setText(formatCurrency(coinsWon / winFactor(boosterType), digits));
     clip.boosterWinTxt.setText("= " + formatCurrency(coinsWon, digits));
-    clip.boosterItems.gotoAndStop(boosterType);
+    clip.boosterItems.stopAt(boosterType);
 }
 
 void BoosterWinPopUpMediator::onRegister() {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 #include "game/outcome/popup/WinPopUp.h"
 
 namespace vevizir::outcome {
 
-class BoosterWin final : public MovieClip {
+class BoosterWin final : public Clip {
 public:
-    BoosterWin() : MovieClip("BoosterWin") {}
+    BoosterWin() : Clip("BoosterWin") {}
 
     TextField& winNoBoosterTxt = field("winNoBoosterTxt");
     TextField& boosterWinTxt = field("boosterWinTxt");
-    MovieClip& boosterItems = part("boosterItems"); // a frame for each type of win booster
+    Clip& boosterItems = part("boosterItems"); // a frame for each type of win booster
 };
 
 // Shows what a booster made of a win. It lies over the slot or a win pop-up, and holds up neither them nor a tap.

@@ -6,15 +6,14 @@
 namespace vevizir::outcome {
 
 SharingClip::SharingClip(std::string_view className, std::string_view mainButtonName, std::string_view closeButtonName)
-    : MovieClip(className), mainButton(bind<HoverButton>(mainButtonName)),
-      closeButton(bind<HoverButton>(closeButtonName)) {
+    : Clip(className), mainButton(bind<HoverButton>(mainButtonName)), closeButton(bind<HoverButton>(closeButtonName)) {
     mainButton.setEnable(true);
     closeButton.setEnable(true);
     shareCheckBox.setEnable(true);
 }
 
 void SharingClip::showPicture(std::string_view placeholderName, const std::string& location) const {
-    MovieClip& placeholder = part(placeholderName);
+    Clip& placeholder = part(placeholderName);
     const auto picture = placeholder.add<PictureLoader>();
     picture->box = placeholder.fixedBounds;
     picture->load(location);

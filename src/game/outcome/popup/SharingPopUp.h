@@ -9,7 +9,7 @@
 namespace vevizir::outcome {
 
 // The clip of a pop-up that can share: a main button, a small close button and the share box, which starts ticked.
-class SharingClip : public MovieClip {
+class SharingClip : public Clip {
 public:
     explicit SharingClip(std::string_view className, std::string_view mainButtonName = "shareBtn",
                          std::string_view closeButtonName = "closeBtn");
@@ -17,7 +17,7 @@ public:
     VTButton& mainButton;
     VTButton& closeButton;
     ShareCheckBox& shareCheckBox = bind<ShareCheckBox>("shareCheckBox");
-    MovieClip& shareCheckBoxBkg = part("shareCheckBoxBkg");
+    Clip& shareCheckBoxBkg = part("shareCheckBoxBkg");
 
 protected:
     // Fetches a picture into a part's bounds. One that cannot be had leaves the part empty.
@@ -37,9 +37,9 @@ protected:
     SharingPopUp(const EventType& hideType, std::string shareType)
         : hideType(hideType), _shareType(std::move(shareType)) {}
 
-    template <class Clip>
-    Clip& place() {
-        const auto clip = add<Clip>();
+    template <class Art>
+    Art& place() {
+        const auto clip = add<Art>();
         wire(*clip);
         return *clip;
     }

@@ -18,7 +18,7 @@ void ErrorPopUpView::setText(std::string_view title, std::string_view message, b
 void ErrorPopUpView::onCreationComplete() {
     dimStage();
     addChild(errorPopUpDisplay);
-    errorPopUpDisplay->gotoAndStop(popUpType);
+    errorPopUpDisplay->stopAt(popUpType);
 }
 
 void ErrorPopUpMediator::onRegister() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/kit/PopUpCommands.h"
 #include "game/kit/PopUpView.h"
 
 namespace vevizir::popup {
 
-class ErrorPopUpDisplay final : public MovieClip {
+class ErrorPopUpDisplay final : public Clip {
 public:
-    ErrorPopUpDisplay() : MovieClip("ErrorPopUpDisplay") {}
+    ErrorPopUpDisplay() : Clip("ErrorPopUpDisplay") {}
 
     TextField& titleTxt = field("titleTxt");
     TextField& messageTxt = field("messageTxt");

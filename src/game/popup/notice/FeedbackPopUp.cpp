@@ -16,7 +16,7 @@ constexpr double RESTING_Y = 220;
 
 } // namespace
 
-FeedbackPopUpDisplay::FeedbackPopUpDisplay() : MovieClip("FeedbackPopUpDisplay") {
+FeedbackPopUpDisplay::FeedbackPopUpDisplay() : Clip("FeedbackPopUpDisplay") {
     feedbackMessageTxt.setText(PROMPT);
     listen(feedbackMessageTxt, InputEvent::FOCUS_IN, [this] {
         if (feedbackMessageTxt.text().find(PROMPT_MARK) != std::string::npos) feedbackMessageTxt.setText("");
@@ -59,7 +59,7 @@ void FeedbackPopUpMediator::onRegister() {
 void ShowFeedbackPopUpCommand::execute(const Event&) {
     const auto view = std::make_shared<FeedbackPopUpView>();
     show(view);
-    PopUpManager::centerPopUp(*view);
+    PopUpLayer::centerPopUp(*view);
 }
 
 } // namespace vevizir::popup

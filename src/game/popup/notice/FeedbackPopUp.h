@@ -7,7 +7,7 @@
 namespace vevizir::popup {
 
 // Its field holds a prompt until the player taps it.
-class FeedbackPopUpDisplay final : public MovieClip {
+class FeedbackPopUpDisplay final : public Clip {
 public:
     FeedbackPopUpDisplay();
 

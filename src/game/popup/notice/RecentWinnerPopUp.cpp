@@ -16,11 +16,11 @@ constexpr double VERTICAL_CENTRE = -10; // from that of the stage
 
 RecentWinnerPopUp::RecentWinnerPopUp() {
     setSize(PANEL_WIDTH, PANEL_HEIGHT);
-    PopUpManager::centerPopUp(*this);
+    PopUpLayer::centerPopUp(*this);
     y += VERTICAL_CENTRE;
 
     dimStage();
-    const auto frame = add<MovieClip>("RecentWinnerPopUpDisplay");
+    const auto frame = add<Clip>("RecentWinnerPopUpDisplay");
     closeOn(frame->bind<SmallCloseButton>("closeBtn"), ClientEvent::HIDE_RECENT_WINNER_POPUP);
 }
 

@@ -108,7 +108,7 @@ void CurrencySalePopUpView::applyLayout(std::string_view variant) {
 }
 
 void CurrencySalePopUpView::loadArt(const std::string& address) {
-    MovieClip& placeholder = currencySalePopUpDisplay->salePlaceholderMc;
+    Clip& placeholder = currencySalePopUpDisplay->salePlaceholderMc;
     CachedPicture& art = *placeholder.add<CachedPicture>();
     art.loader().box = placeholder.localBounds();
     listen(art, PictureEvent::LOADED, [this] { showOffer(); });

@@ -25,12 +25,12 @@ struct SaleOffer {
     std::string artAddress;
 };
 
-class CurrencySalePopUpDisplay final : public MovieClip {
+class CurrencySalePopUpDisplay final : public Clip {
 public:
-    CurrencySalePopUpDisplay() : MovieClip("CurrencySalePopUpDisplay") {}
+    CurrencySalePopUpDisplay() : Clip("CurrencySalePopUpDisplay") {}
 
-    MovieClip& salePlaceholderMc = part("salePlaceholderMc");
-    MovieClip& unavailableMc = part("unavailableMc");
+    Clip& salePlaceholderMc = part("salePlaceholderMc");
+    Clip& unavailableMc = part("unavailableMc");
     TextField& descriptionTxt = field("descriptionTxt");
     VTButton& buyBtn = bind<HoverButton>("buyBtn");
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");

@@ -15,9 +15,9 @@ class GameModel;
 
 namespace vevizir::popup {
 
-class InAppOfferPopUpDisplay final : public MovieClip {
+class InAppOfferPopUpDisplay final : public Clip {
 public:
-    InAppOfferPopUpDisplay() : MovieClip("InAppOfferPopUpDisplay") {}
+    InAppOfferPopUpDisplay() : Clip("InAppOfferPopUpDisplay") {}
 
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");
 };

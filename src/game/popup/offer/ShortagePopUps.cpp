@@ -19,10 +19,10 @@ constexpr double LOW_TOKENS = 10;
 } // namespace
 
 ShortagePopUpView::ShortagePopUpView(const Shortage& shortage)
-    : shortage(shortage), display(std::make_shared<MovieClip>(shortage.display)) {}
+    : shortage(shortage), display(std::make_shared<Clip>(shortage.display)) {}
 
 void ShortagePopUpView::onCreationComplete() {
-    if (isCollectionPurchase) display->gotoAndStop("collections");
+    if (isCollectionPurchase) display->stopAt("collections");
     dimStage();
     addChild(display);
 

@@ -7,7 +7,7 @@
 // The four pop-ups that say a balance is empty or too low, and offer to buy more.
 
 namespace vevizir::inline engine {
-class MovieClip;
+class Clip;
 }
 
 namespace vevizir::inline model {
@@ -45,7 +45,7 @@ inline constexpr Shortage NOT_ENOUGH_TOKENS{Shortage::Currency::tokens, Shortage
 class ShortagePopUpView : public PopUpView {
 public:
     const Shortage& shortage;
-    const std::shared_ptr<MovieClip> display;
+    const std::shared_ptr<Clip> display;
     // The tokens fell short of a souvenir, not of a booster. Set before the pop-up is shown.
     bool isCollectionPurchase = false;
 

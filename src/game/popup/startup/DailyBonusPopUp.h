@@ -27,9 +27,9 @@ struct DailyBonus {
     unsigned friendsPlaying = 0;
 };
 
-class DailyBonusPopUpDisplay final : public MovieClip {
+class DailyBonusPopUpDisplay final : public Clip {
 public:
-    DailyBonusPopUpDisplay() : MovieClip("DailyBonusPopUpDisplay") {}
+    DailyBonusPopUpDisplay() : Clip("DailyBonusPopUpDisplay") {}
 
     VTButton& startButton = bind<HoverButton>("startButton");
     VTButton& closeButton = bind<SmallCloseButton>("closeButton");
@@ -45,7 +45,7 @@ public:
     TextField& dayBonusTxt = field("dayBonusTxt");
     TextField& likeMultiplierTxt = field("likeMultiplierTxt");
     TextField& likeBonusTxt = field("likeBonusTxt");
-    MovieClip& likeUsMc = part("likeUsMc");
+    Clip& likeUsMc = part("likeUsMc");
     TextField& friendsTxt = field("friendsTxt");
     TextField& friendsMultiplierTxt = field("friendsMultiplierTxt");
     TextField& friendsBonusTxt = field("friendsBonusTxt");

@@ -6,9 +6,9 @@
 
 namespace vevizir::popup {
 
-class GenericMessagePopUpDisplay final : public MovieClip {
+class GenericMessagePopUpDisplay final : public Clip {
 public:
-    GenericMessagePopUpDisplay() : MovieClip("GenericMessagePopUpDisplay") {}
+    GenericMessagePopUpDisplay() : Clip("GenericMessagePopUpDisplay") {}
 
     TextField& messageTxt = field("messageTxt");
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");

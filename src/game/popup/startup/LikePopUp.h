@@ -10,9 +10,9 @@ class GameModel;
 
 namespace vevizir::popup {
 
-class LikePopUpDisplay final : public MovieClip {
+class LikePopUpDisplay final : public Clip {
 public:
-    LikePopUpDisplay() : MovieClip("LikePopUpDisplay") {}
+    LikePopUpDisplay() : Clip("LikePopUpDisplay") {}
 
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");
 };

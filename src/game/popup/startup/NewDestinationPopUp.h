@@ -7,16 +7,16 @@
 
 namespace vevizir::popup {
 
-class NewDestinationPopUpDisplay final : public MovieClip {
+class NewDestinationPopUpDisplay final : public Clip {
 public:
-    NewDestinationPopUpDisplay() : MovieClip("NewDestinationPopUpDisplay") {}
+    NewDestinationPopUpDisplay() : Clip("NewDestinationPopUpDisplay") {}
 
     void setDestinationName(std::string_view destinationName);
     // Always from the network. If it does not arrive, the poster's frame stays as it is drawn.
     void showDestinationArt(const std::string& address);
 
     TextField& destinationNameTxt = field("destinationNameTxt");
-    MovieClip& destinationBkgPlaceholderMc = part("destinationBkgPlaceholderMc");
+    Clip& destinationBkgPlaceholderMc = part("destinationBkgPlaceholderMc");
     VTButton& closeBtn = bind<SmallCloseButton>("closeBtn");
     VTButton& backToGameBtn = bind<HoverButton>("backToGameBtn");
     VTButton& playNowBtn = bind<CloseButton>("playNowBtn");

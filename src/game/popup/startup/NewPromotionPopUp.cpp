@@ -40,7 +40,7 @@ void NewPromotionPopUpView::showBonus(const PromotionVO& promotion) {
     if (promotion.bonusCoins > 0) {
         countUp("Coins", promotion.bonusCoins);
     } else if (promotion.bonusTokens > 0) {
-        newPromotionPopUpDisplay->gotoAndPlay("tokens");
+        newPromotionPopUpDisplay->playFrom("tokens");
         newPromotionPopUpDisplay->bonusAmountTxt.x += TOKEN_AMOUNT_SHIFT;
         countUp("Tokens", promotion.bonusTokens);
     } else if (promotion.bonusMiles > 0) {

@@ -13,9 +13,9 @@ class UserModel;
 
 namespace vevizir::popup {
 
-class NewPromotionPopUpDisplay final : public MovieClip {
+class NewPromotionPopUpDisplay final : public Clip {
 public:
-    NewPromotionPopUpDisplay() : MovieClip("NewPromotionPopUpDisplay") {}
+    NewPromotionPopUpDisplay() : Clip("NewPromotionPopUpDisplay") {}
 
     TextField& bonusAmountTxt = field("bonusAmountTxt");
     TextField& bonusTypeTxt = field("bonusTypeTxt");

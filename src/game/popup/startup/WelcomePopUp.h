@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "game/kit/PopUpCommands.h"
 #include "game/kit/PopUpView.h"
 
@@ -10,9 +10,9 @@ class UserModel;
 
 namespace vevizir::popup {
 
-class WelcomePopUpDisplay final : public MovieClip {
+class WelcomePopUpDisplay final : public Clip {
 public:
-    WelcomePopUpDisplay() : MovieClip("WelcomePopUpDisplay") {}
+    WelcomePopUpDisplay() : Clip("WelcomePopUpDisplay") {}
 
     // Counts up to this figure.
     void setCoinBonus(double coins);

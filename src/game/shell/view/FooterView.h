@@ -7,9 +7,9 @@ namespace vevizir::shell {
 using LeaderboardButton = VTButton;
 
 // Invites a guest to log in, where the friends strip would stand.
-class InternalLoginDisplay final : public MovieClip {
+class InternalLoginDisplay final : public Clip {
 public:
-    InternalLoginDisplay() : MovieClip("InternalLoginDisplay") {}
+    InternalLoginDisplay() : Clip("InternalLoginDisplay") {}
 
     FacebookLoginButton& facebookLoginBtn = bind<FacebookLoginButton>("facebookLoginBtn");
 };

@@ -9,9 +9,9 @@ using FacebookLoginButton = HoverButton;
 using PlayAsGuestButton = HoverButton;
 
 // The first screen. Its buttons wait for the configuration, without which no login can be requested.
-class LoginSelectorDisplay final : public MovieClip {
+class LoginSelectorDisplay final : public Clip {
 public:
-    LoginSelectorDisplay() : MovieClip("LoginSelectorDisplay") {
+    LoginSelectorDisplay() : Clip("LoginSelectorDisplay") {
         for (VTButton* button : {&facebookLoginBtn, &playAsGuestBtn}) {
             button->setEnable(true);
             button->visible = false;
@@ -19,13 +19,13 @@ public:
     }
 
     void offerChoice() {
-        gotoAndPlay("start");
+        playFrom("start");
         facebookLoginBtn.visible = playAsGuestBtn.visible = true;
     }
 
     FacebookLoginButton& facebookLoginBtn = bind<FacebookLoginButton>("facebookLoginBtn");
     PlayAsGuestButton& playAsGuestBtn = bind<PlayAsGuestButton>("playAsGuestBtn");
-    MovieClip& flightAttendantMc = part("flightAttendantMc");
+    Clip& flightAttendantMc = part("flightAttendantMc");
 };
 
 // Covers the stage from the login until the game is ready.

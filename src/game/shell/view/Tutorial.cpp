@@ -7,7 +7,7 @@ namespace vevizir::shell {
 void Tutorial::showBalloon(std::string_view label) {
     if (const auto greeting = std::exchange(_greeting, nullptr)) greeting->removeFromParent();
     visible = true;
-    gotoAndPlay(label);
+    playFrom(label);
 }
 
 void Tutorial::showLobbyTutorial(std::string_view text) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::shell {
 
 // The speech balloons that guide a first-timer, one a label.
-class Tutorial final : public MovieClip {
+class Tutorial final : public Clip {
 public:
     static constexpr std::string_view LOBBY = "lobby";
     static constexpr std::string_view SPIN = "spin";
@@ -15,13 +15,13 @@ public:
     static constexpr std::string_view BOOSTERS = "boosters";
     static constexpr std::string_view COLLECTION = "collection";
 
-    Tutorial() : MovieClip("Tutorial") {}
+    Tutorial() : Clip("Tutorial") {}
 
     void showBalloon(std::string_view label);
     void showLobbyTutorial(std::string_view text);
 
     TextField& balloonTxt = field("balloonTxt");
-    MovieClip& backgroundMaskMc = part("backgroundMaskMc");
+    Clip& backgroundMaskMc = part("backgroundMaskMc");
 
 private:
     std::shared_ptr<Snapshot> _greeting; // while the lobby's balloon is up

@@ -29,7 +29,7 @@ bool isOfType(const std::shared_ptr<ItemVO>& item, std::string_view boosterType)
 
 } // namespace
 
-GameInventoryListDisplay::GameInventoryListDisplay(ClipClass clipClass) : MovieClip(std::move(clipClass)) {
+GameInventoryListDisplay::GameInventoryListDisplay(ClipClass clipClass) : Clip(std::move(clipClass)) {
     _rowHolder->moveTo(ROWS_ORIGIN.x, ROWS_ORIGIN.y);
 }
 

@@ -15,7 +15,7 @@ struct BoosterStock {
 };
 
 // The rows of the booster bar, and which of them is armed. Raises ITEM_SELECTED and the button sounds.
-class GameInventoryListDisplay final : public MovieClip {
+class GameInventoryListDisplay final : public Clip {
 public:
     enum class GiftChange { add, remove };
 

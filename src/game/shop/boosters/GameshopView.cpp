@@ -7,7 +7,7 @@ namespace vevizir::shop {
 
 using GiftChange = GameInventoryListDisplay::GiftChange;
 
-GameshopView::GameshopView() : MovieClip("GameshopDisplay") {
+GameshopView::GameshopView() : Clip("GameshopDisplay") {
     forward(inventoryList, {ShoppingEvent::ITEM_SELECTED, SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
 }
 

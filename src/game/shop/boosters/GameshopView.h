@@ -5,7 +5,7 @@
 namespace vevizir::shop {
 
 // The booster bar beside the slot. One bar serves every destination of a run.
-class GameshopView final : public MovieClip {
+class GameshopView final : public Clip {
 public:
     GameshopView();
 
@@ -33,7 +33,7 @@ public:
 private:
     std::shared_ptr<GiftItemVO> findGift(int giftId) const;
 
-    MovieClip& _disableLayer = part("disableLayerMc");
+    Clip& _disableLayer = part("disableLayerMc");
     std::shared_ptr<const GiftList> _gifts;
 };
 

@@ -4,15 +4,15 @@
 
 namespace vevizir::shop {
 
-ShoppingItemWidget::ShoppingItemWidget() : MovieClip("ShoppingItemWidget") {
+ShoppingItemWidget::ShoppingItemWidget() : Clip("ShoppingItemWidget") {
     childrenTakeInput = false;
     handCursor = true;
 
     listen(*this, PointerEvent::OVER, [this] {
-        if (_hovers && !_selected) gotoAndStop(_owned ? "owned_over" : "over");
+        if (_hovers && !_selected) stopAt(_owned ? "owned_over" : "over");
     });
     listen(*this, PointerEvent::OUT, [this] {
-        if (_hovers && !_selected) gotoAndStop(restingState());
+        if (_hovers && !_selected) stopAt(restingState());
     });
 }
 
@@ -23,7 +23,7 @@ void ShoppingItemWidget::setQuantity(unsigned quantity) {
 
 void ShoppingItemWidget::setPrice(std::string_view price, std::string_view currency) {
     _price = price;
-    part("currencyMc").gotoAndStop(currency);
+    part("currencyMc").stopAt(currency);
     if (_quantity == 0) priceTxt.setText(price);
 }
 
@@ -41,18 +41,18 @@ void ShoppingItemWidget::setOwned(bool owned) {
     _owned = owned;
     if (!owned) return;
     _hovers = true;
-    gotoAndStop("owned");
+    stopAt("owned");
 }
 
 void ShoppingItemWidget::setLocked(bool locked) {
     _hovers = !locked;
-    gotoAndStop(locked ? "locked" : "enable");
+    stopAt(locked ? "locked" : "enable");
 }
 
 void ShoppingItemWidget::setComingSoon(bool comingSoon) {
     if (!comingSoon) return;
     _hovers = false;
-    gotoAndStop("coming_soon");
+    stopAt("coming_soon");
 }
 
 std::string_view ShoppingItemWidget::restingState() const {
@@ -66,7 +66,7 @@ std::string_view ShoppingItemWidget::disabledState() const {
 }
 
 void ShoppingItemWidget::showState(std::string_view label) {
-    gotoAndStop(label);
+    stopAt(label);
     if (!_owned) priceTxt.setText(_price);
 }
 

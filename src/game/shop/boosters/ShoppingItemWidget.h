@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::shop {
 
 // One row of the booster bar: an icon, a label, and how many the player owns or else the price of one use.
-class ShoppingItemWidget final : public MovieClip {
+class ShoppingItemWidget final : public Clip {
 public:
     ShoppingItemWidget();
 
@@ -14,7 +14,7 @@ public:
 
     void setLabel(std::string_view label) { labelTxt.setText(label); }
     // Fails for a type that has no icon.
-    void setBoosterType(std::string_view boosterType) { boosterItems.gotoAndStop(boosterType); }
+    void setBoosterType(std::string_view boosterType) { boosterItems.stopAt(boosterType); }
     void setQuantity(unsigned quantity);
     // It shows while the quantity is 0. `currency` is one of ItemVO's three.
     void setPrice(std::string_view price, std::string_view currency);
@@ -32,7 +32,7 @@ public:
 
     TextField& labelTxt = field("labelTxt");
     TextField& priceTxt = field("priceTxt");
-    MovieClip& boosterItems = part("boosterItems");
+    Clip& boosterItems = part("boosterItems");
 
 private:
     // The look of an enabled row that is not under the pointer.

@@ -21,13 +21,13 @@ Event purchaseRequest(const ItemList& souvenirs, std::string message) {
              key::totalPriceInTokens = tokens}};
 }
 
-CollectionItemWidget::CollectionItemWidget(int id) : MovieClip("CollectionItemWidget"), itemId(id) {
+CollectionItemWidget::CollectionItemWidget(int id) : Clip("CollectionItemWidget"), itemId(id) {
     name = fmt::format("souvenir{}", id);
 }
 
 void CollectionItemWidget::showSouvenir(const ItemVO& souvenir) {
     _enabled = true;
-    gotoAndStop("enable");
+    stopAt("enable");
     labelTxt.setText(souvenir.giftName);
     descriptionTxt.setText(toUpper(souvenir.name));
     if (!souvenir.artLocation.empty()) loadArt(*this, "itemHolderMc", souvenir.artLocation);
@@ -36,23 +36,23 @@ void CollectionItemWidget::showSouvenir(const ItemVO& souvenir) {
     const bool forSale = souvenir.price() > 0;
     buyButton.setEnable(forSale);
     buyButton.priceTxt.setText(forSale ? formatPrice(souvenir.price()) : "-");
-    buyButton.part("currencyMc").gotoAndStop(souvenir.getCurrencyType());
+    buyButton.part("currencyMc").stopAt(souvenir.getCurrencyType());
 }
 
 void CollectionItemWidget::showOwned() {
-    gotoAndPlay("selected");
+    playFrom("selected");
 }
 
 void CollectionItemWidget::showLocked(std::string_view levelNeeded) {
     levelNeededTxt.setText(levelNeeded);
     _locked = true;
-    gotoAndStop("locked");
+    stopAt("locked");
 }
 
 void CollectionItemWidget::setSelected(bool selected) {
     if (_locked) return;
     if (selected) showOwned();
-    else gotoAndStop(_enabled ? "enable" : "locked");
+    else stopAt(_enabled ? "enable" : "locked");
 }
 
 } // namespace vevizir::shop

@@ -9,7 +9,7 @@ namespace vevizir::shop {
 Event purchaseRequest(const ItemList& souvenirs, std::string message);
 
 // The card of one souvenir.
-class CollectionItemWidget final : public MovieClip {
+class CollectionItemWidget final : public Clip {
 public:
     explicit CollectionItemWidget(int id);
 
@@ -18,7 +18,7 @@ public:
     // Each ends in a look that has no buy button.
     void showOwned();
     void showLocked(std::string_view levelNeeded);
-    void showComingSoon() { gotoAndStop("coming_soon"); }
+    void showComingSoon() { stopAt("coming_soon"); }
     // Selected is the owned look. A locked card ignores it.
     void setSelected(bool selected);
 

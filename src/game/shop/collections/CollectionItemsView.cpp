@@ -12,7 +12,7 @@
 
 namespace vevizir::shop {
 
-CollectionItemsView::CollectionItemsView() : MovieClip("CollectionItemsDisplay") {
+CollectionItemsView::CollectionItemsView() : Clip("CollectionItemsDisplay") {
     forward(*inventoryList, {ShoppingEvent::PURCHASE_ITEMS, SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
     forward(destinationTitleSelector, {SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
     listen(destinationTitleSelector, ShoppingEvent::DESTINATION_TITLE_SELECTED,
@@ -43,7 +43,7 @@ void CollectionItemsView::onDestinationSelected(std::shared_ptr<DestinationVO> d
     lockedMaskMc.visible = locked;
     buyAllItemsButton.visible = !locked && restOfSetPrice > 0 && !shown.collectionCompleted;
     collectionCompletedMc.visible = shown.collectionCompleted;
-    if (shown.collectionCompleted) collectionCompletedMc.gotoAndPlay("completed");
+    if (shown.collectionCompleted) collectionCompletedMc.playFrom("completed");
     inventoryList->slideTo(shown);
 }
 
@@ -61,7 +61,7 @@ double CollectionItemsView::showRestOfSetPrice() {
         inCoins = inCoins || souvenir->priceInCoins > 0;
     }
     buyAllItemsButton.priceTxt.setText(formatPrice(price));
-    buyAllItemsButton.part("currencyMc").gotoAndStop(inCoins ? ItemVO::PRICE_IN_COINS : ItemVO::PRICE_IN_TOKENS);
+    buyAllItemsButton.part("currencyMc").stopAt(inCoins ? ItemVO::PRICE_IN_COINS : ItemVO::PRICE_IN_TOKENS);
     return price;
 }
 
@@ -87,7 +87,7 @@ void CollectionItemsView::updateCollectionCompleted(int destinationId) {
     if (!_selectedDestination || _selectedDestination->id != destinationId) return;
     buyAllItemsButton.visible = false;
     collectionCompletedMc.visible = true;
-    collectionCompletedMc.gotoAndPlay(1);
+    collectionCompletedMc.playFrom(1);
 }
 
 void CollectionItemsView::setTokensAmount(double amount) {

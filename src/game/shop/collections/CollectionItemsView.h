@@ -9,7 +9,7 @@ namespace vevizir::shop {
 
 // One destination's collection at a time: its souvenirs, the price of the rest and the reward for the whole set.
 // Raises PURCHASE_ITEMS and the button sounds.
-class CollectionItemsView final : public MovieClip {
+class CollectionItemsView final : public Clip {
 public:
     CollectionItemsView();
 
@@ -32,8 +32,8 @@ public:
         bind<DestinationTitleSelectorDisplay>("destinationTitleSelector");
     CollectionBackButton& backButton = bind<CollectionBackButton>("backButton");
     BuyAllItemsButton& buyAllItemsButton = bind<BuyAllItemsButton>("buyAllItemsButton");
-    MovieClip& collectionCompletedMc = part("collectionCompletedMc");
-    MovieClip& lockedMaskMc = part("lockedMaskMc");
+    Clip& collectionCompletedMc = part("collectionCompletedMc");
+    Clip& lockedMaskMc = part("lockedMaskMc");
     BalanceCounter& tokensBalanceMc = bind<BalanceCounter>("tokensBalanceMc", "tokensAmountTxt");
     std::shared_ptr<InventoryListDisplay> inventoryList = part("contentHolderMc").add<InventoryListDisplay>();
 

@@ -37,7 +37,7 @@ void ScrollBar::turnPage() {
     moveKnobTo(scrollKnobMc.y + (pointer().y < scrollKnobMc.y ? -step : step));
 }
 
-CollectionSelectorView::CollectionSelectorView() : MovieClip("CollectionSelectorDisplay") {
+CollectionSelectorView::CollectionSelectorView() : Clip("CollectionSelectorDisplay") {
     listen(scrollbarMc, ScrollBarEvent::SCROLLING, [this](const Event& e) { scrollTo(e[key::percentage]); });
 }
 

@@ -24,7 +24,7 @@ private:
 };
 
 // A scrolled grid with a tile for every destination that has opened. Raises COLLECTION_SELECTED.
-class CollectionSelectorView final : public MovieClip {
+class CollectionSelectorView final : public Clip {
 public:
     CollectionSelectorView();
 
@@ -36,7 +36,7 @@ public:
 
     ScrollBar& scrollbarMc = bind<ScrollBar>("scrollbarMc");
     TextField& collectionsCountTxt = field("collectionsCountTxt");
-    MovieClip& contentHolderMc = part("contentHolderMc");
+    Clip& contentHolderMc = part("contentHolderMc");
 
 private:
     void addTile(const DestinationVO& destination);

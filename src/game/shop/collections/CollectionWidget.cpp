@@ -5,9 +5,9 @@
 
 namespace vevizir::shop {
 
-void loadArt(MovieClip& clip, std::string_view holderName, const std::string& url) {
-    MovieClip& holder = clip.part(holderName);
-    MovieClip& waitClip = clip.part("loaderMc");
+void loadArt(Clip& clip, std::string_view holderName, const std::string& url) {
+    Clip& holder = clip.part(holderName);
+    Clip& waitClip = clip.part("loaderMc");
     const auto picture = holder.add<PictureLoader>();
     picture->box = holder.localBounds();
     waitClip.visible = true;
@@ -16,7 +16,7 @@ void loadArt(MovieClip& clip, std::string_view holderName, const std::string& ur
 }
 
 CollectionWidget::CollectionWidget(int id, const std::string& pictureUrl)
-    : MovieClip("CollectionWidget"), destinationId(id) {
+    : Clip("CollectionWidget"), destinationId(id) {
     name = fmt::format("collection{}", id);
     childrenTakeInput = false;
     handCursor = true;
@@ -30,20 +30,20 @@ CollectionWidget::CollectionWidget(int id, const std::string& pictureUrl)
 
 void CollectionWidget::showOn(const EventType& type, std::string_view state, std::string_view completedState) {
     listen(*this, type, [this, state, completedState] {
-        if (!_locked) gotoAndStop(_completed ? completedState : state);
+        if (!_locked) stopAt(_completed ? completedState : state);
     });
 }
 
 void CollectionWidget::lock() {
     _locked = true;
     handCursor = false;
-    gotoAndStop("disable");
+    stopAt("disable");
 }
 
 void CollectionWidget::complete() {
     _completed = true;
     itemsCountTxt.visible = false;
-    gotoAndStop("completed");
+    stopAt("completed");
 }
 
 } // namespace vevizir::shop

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::shop {
 
 // Loads a picture into the bounds of the clip's part `holderName`, and hides its `loaderMc` when it has arrived. After
 // a failure the wait clip stays.
-void loadArt(MovieClip& clip, std::string_view holderName, const std::string& url);
+void loadArt(Clip& clip, std::string_view holderName, const std::string& url);
 
 // A tile of the collection selector: one destination's picture, and how far its collection has come.
-class CollectionWidget final : public MovieClip {
+class CollectionWidget final : public Clip {
 public:
     CollectionWidget(int id, const std::string& pictureUrl);
 

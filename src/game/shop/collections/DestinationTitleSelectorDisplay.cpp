@@ -46,7 +46,7 @@ std::shared_ptr<DestinationTitle> DestinationTitleFactory::createButton(std::str
     return art == std::end(TITLE_ART) ? nullptr : std::make_shared<DestinationTitle>(art->titleClass, destinationId);
 }
 
-DestinationTitleSelectorDisplay::DestinationTitleSelectorDisplay() : MovieClip("DestinationTitleSelector") {
+DestinationTitleSelectorDisplay::DestinationTitleSelectorDisplay() : Clip("DestinationTitleSelector") {
     wireArrow(backButton, -1);
     wireArrow(forwardButton, +1);
 }

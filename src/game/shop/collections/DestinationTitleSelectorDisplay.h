@@ -6,9 +6,9 @@
 namespace vevizir::shop {
 
 // A destination's name on its enamel sign.
-class DestinationTitle final : public MovieClip {
+class DestinationTitle final : public Clip {
 public:
-    DestinationTitle(std::string_view className, int id) : MovieClip(className), destinationId(id) {}
+    DestinationTitle(std::string_view className, int id) : Clip(className), destinationId(id) {}
 
     int destinationId;
 };
@@ -22,7 +22,7 @@ struct DestinationTitleFactory {
 
 // One destination's title between two arrows, which step through the ids from 1 to the number of titles and round
 // again. Raises DESTINATION_TITLE_SELECTED for each title that it comes to, and the button sounds.
-class DestinationTitleSelectorDisplay final : public MovieClip {
+class DestinationTitleSelectorDisplay final : public Clip {
 public:
     DestinationTitleSelectorDisplay();
 
@@ -35,7 +35,7 @@ public:
 
     BackButton& backButton = bind<BackButton>("backButton");
     ForwardButton& forwardButton = bind<ForwardButton>("forwardButton");
-    MovieClip& destinationTitlesHolder = part("destinationTitlesHolder");
+    Clip& destinationTitlesHolder = part("destinationTitlesHolder");
 
 private:
     void addTitle(const DestinationVO& destination);

@@ -16,9 +16,9 @@ constexpr std::size_t LONG_AMOUNT = 7;
 constexpr std::size_t VERY_LONG_AMOUNT = 9;
 
 // One package: how its total comes about, and its price.
-class PackageRow final : public MovieClip {
+class PackageRow final : public Clip {
 public:
-    PackageRow(std::string_view className, const CurrencyPackageVO& package) : MovieClip(className) {
+    PackageRow(std::string_view className, const CurrencyPackageVO& package) : Clip(className) {
         name = fmt::format("package{}", package.id);
         originalCoinsTxt.setText(formatNumber(package.currencyAmount));
         freeCoinsTxt.setText(formatNumber(package.freeCurrencyAmount));
@@ -29,8 +29,8 @@ public:
 
     // The dearer the package, the larger its heap.
     void showHeap(std::size_t cheaperPackages) {
-        MovieClip& heap = part("heapMc");
-        heap.gotoAndStop(std::min(static_cast<int>(cheaperPackages) + 1, heap.totalFrames()));
+        Clip& heap = part("heapMc");
+        heap.stopAt(std::min(static_cast<int>(cheaperPackages) + 1, heap.totalFrames()));
     }
 
     void shrinkLongAmounts() {

@@ -10,9 +10,9 @@
 namespace vevizir::slot {
 
 // The package's control bar, with the title and the jackpot over the reels. Its boxes fit their own texts.
-class HUDHolderView final : public MovieClip {
+class HUDHolderView final : public Clip {
 public:
-    explicit HUDHolderView(const ClassDomain& domain) : MovieClip(packageClip(domain, "HUDHolderView")) {}
+    explicit HUDHolderView(const ClassDomain& domain) : Clip(packageClip(domain, "HUDHolderView")) {}
 
     IGameButton& sendPostcardButton = bind<HoverButton>("sendPostcardBtn");
     IGameButton& backToLobbyButton = bind<HoverButton>("backToLobbyBtn");
@@ -34,11 +34,11 @@ public:
     TextField& winAmountBox = field("winAmountTxt");
     TextField& jackpotBox = field("jackpotTxt");
 
-    MovieClip& destinationTitle = part("destinationTitleMc");
-    MovieClip& freeSpinTitle = part("freeSpinTitleMc");
+    Clip& destinationTitle = part("destinationTitleMc");
+    Clip& freeSpinTitle = part("freeSpinTitleMc");
     FilteredText freeSpinCount{field("freeSpinTitleTxt")};
-    MovieClip& starsPlace = part("starsPlaceMc");
-    MovieClip& starsPlaque = part("starsPlaqueMc");
+    Clip& starsPlace = part("starsPlaceMc");
+    Clip& starsPlaque = part("starsPlaqueMc");
 };
 
 using IHUDHolderView = HUDHolderView;

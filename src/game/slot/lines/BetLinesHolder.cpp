@@ -91,7 +91,7 @@ void BetLinesHolder::playPass(Millis pause) {
     std::vector<Sequence::Step> steps;
     if (pause > 0ms) steps.emplace_back([this, pause] { return tween(*this, pause); });
     for (const LineWonVO& won : _linesWon) {
-        MovieClip* clip = &line(won.lineIndex).clip;
+        Clip* clip = &line(won.lineIndex).clip;
         steps.emplace_back([this, clip, won] {
             return tween(*this, *clip, FADE_TIME).alpha(1).onStart([this, won] { requestWildAnimations(won); });
         });

@@ -9,7 +9,7 @@ constexpr unsigned BUTTONS_A_SIDE = 15;
 
 } // namespace
 
-IBetLine::IBetLine(MovieClip& clip) : clip(clip) {
+IBetLine::IBetLine(Clip& clip) : clip(clip) {
     clip.takesInput = false;
     clip.childrenTakeInput = false;
     disable();
@@ -21,7 +21,7 @@ void IBetLine::showWin(unsigned winningSymbols) {
 }
 
 void IBetLine::show(std::string_view label, bool shown) {
-    clip.gotoAndStop(label);
+    clip.stopAt(label);
     _shown = shown;
 }
 
@@ -31,7 +31,7 @@ IBetLineButton::IBetLineButton(ClipClass art, unsigned lineNumber)
 }
 
 BetLinesHolderView::BetLinesHolderView(const ClassDomain& domain, unsigned lineCount)
-    : MovieClip(packageClip(domain, "BetLinesHolderView")) {
+    : Clip(packageClip(domain, "BetLinesHolderView")) {
     const bool bothEnds = lineCount <= BUTTONS_A_SIDE;
     for (unsigned number = 1; number <= lineCount; ++number) {
         lines.emplace_back(part(fmt::format("line{}", number)));

@@ -7,7 +7,7 @@ namespace vevizir::slot {
 // One pay line, drawn over the reels.
 class IBetLine {
 public:
-    explicit IBetLine(MovieClip& clip);
+    explicit IBetLine(Clip& clip);
 
     void enable() { show("enable", true); }
     void disable() { show("disable", false); }
@@ -19,7 +19,7 @@ public:
 
     bool isEnable() const { return _shown; }
 
-    MovieClip& clip;
+    Clip& clip;
 
 private:
     void show(std::string_view label, bool shown);
@@ -39,11 +39,11 @@ public:
     const unsigned lineNumber;
 
 private:
-    MovieClip& _selectedMc = part("selectedMc");
+    Clip& _selectedMc = part("selectedMc");
 };
 
 // The package's pay-line art, fitted out for the lines that the slot has.
-class BetLinesHolderView final : public MovieClip {
+class BetLinesHolderView final : public Clip {
 public:
     // Fails when the art lacks one of those lines or their buttons.
     BetLinesHolderView(const ClassDomain& domain, unsigned lineCount);

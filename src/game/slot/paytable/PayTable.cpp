@@ -18,7 +18,7 @@ std::string formatPay(double value) {
 }
 
 // What `count` of a kind pay: one figure, a range, or no row at all.
-void showPay(MovieClip& values, int count, double lowest, double highest) {
+void showPay(Clip& values, int count, double lowest, double highest) {
     const double least = std::fmin(lowest, highest);
     const double most = std::fmax(lowest, highest);
     const bool pays = most > 0;
@@ -29,7 +29,7 @@ void showPay(MovieClip& values, int count, double lowest, double highest) {
 }
 
 // Lays equal cards out in rows as wide as the place, with as few columns as its height allows.
-void tile(const std::vector<MovieClip*>& cards, const Rect& place) {
+void tile(const std::vector<Clip*>& cards, const Rect& place) {
     const Rect card = cards.front()->localBounds();
     const int count = static_cast<int>(cards.size());
     const auto scaleWith = [&](int columns) { return place.width / (card.width * columns); };
@@ -53,17 +53,17 @@ void tile(const std::vector<MovieClip*>& cards, const Rect& place) {
 } // namespace
 
 PayTable::PayTable(const ClassDomain& domain, const ReelSymbolList& symbols, unsigned lines)
-    : MovieClip(packageClip(domain, "paytable.PayTable")) {
+    : Clip(packageClip(domain, "paytable.PayTable")) {
     setSymbols(symbols);
     setPayLines(lines);
     for (IGameButton* button : {&closeButton, &symbolsButton, &linesButton}) button->setEnable(true);
-    listen(symbolsButton, PointerEvent::CLICK, [this] { gotoAndStop("symbols"); });
-    listen(linesButton, PointerEvent::CLICK, [this] { gotoAndStop("lines"); });
+    listen(symbolsButton, PointerEvent::CLICK, [this] { stopAt("symbols"); });
+    listen(linesButton, PointerEvent::CLICK, [this] { stopAt("lines"); });
 }
 
 void PayTable::setSymbols(const ReelSymbolList& symbols) {
     for (unsigned index = 1; hasPart(fmt::format("symbol{}Mc", index)); ++index) {
-        MovieClip& values = part(fmt::format("symbol{}Mc", index));
+        Clip& values = part(fmt::format("symbol{}Mc", index));
         const auto symbol = findRecord(symbols, &ReelSymbolVO::symbolIndex, index);
         values.visible = symbol != nullptr;
         if (!symbol) continue;
@@ -75,9 +75,9 @@ void PayTable::setSymbols(const ReelSymbolList& symbols) {
 }
 
 void PayTable::setPayLines(unsigned lines) {
-    std::vector<MovieClip*> cards;
+    std::vector<Clip*> cards;
     for (unsigned number = 1; hasPart(fmt::format("pattern{}Mc", number)); ++number) {
-        MovieClip& card = part(fmt::format("pattern{}Mc", number));
+        Clip& card = part(fmt::format("pattern{}Mc", number));
         card.visible = number <= lines;
         if (card.visible) cards.push_back(&card);
     }

@@ -6,7 +6,7 @@
 namespace vevizir::slot {
 
 // The package's pay table: a page of what the symbols pay and a page of the lines. It turns its pages itself.
-class PayTable final : public MovieClip {
+class PayTable final : public Clip {
 public:
     PayTable(const ClassDomain& domain, const ReelSymbolList& symbols, unsigned lines);
 

@@ -17,19 +17,19 @@ std::string artName(unsigned index) {
 } // namespace
 
 IReelSymbol::IReelSymbol(ClipClass art, unsigned id, unsigned index, std::string symbolType)
-    : MovieClip(std::move(art)), id(id), index(index), symbolType(std::move(symbolType)) {
+    : Clip(std::move(art)), id(id), index(index), symbolType(std::move(symbolType)) {
     listen(*this, DisplayEvent::TIMELINE_STOPPED, [this] { finishAnimation(); });
 }
 
 void IReelSymbol::animate(Callback callback) {
     _callback = std::move(callback);
-    if (hasLabel(WIN_LABEL)) gotoAndPlay(WIN_LABEL);
+    if (hasLabel(WIN_LABEL)) playFrom(WIN_LABEL);
     else after(0ms, [this] { finishAnimation(); });
 }
 
 void IReelSymbol::stopAnimation() {
     _callback = {};
-    gotoAndStop(1);
+    stopAt(1);
 }
 
 void IReelSymbol::finishAnimation() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 namespace vevizir::slot {
 
 // One symbol on a reel, drawn by the destination's package.
-class IReelSymbol final : public MovieClip {
+class IReelSymbol final : public Clip {
 public:
     IReelSymbol(ClipClass art, unsigned id, unsigned index, std::string symbolType);
 

@@ -7,9 +7,9 @@
 namespace vevizir::slot {
 
 // The package's greeting for a first visit.
-class WelcomeScreen final : public MovieClip {
+class WelcomeScreen final : public Clip {
 public:
-    explicit WelcomeScreen(const ClassDomain& domain) : MovieClip(packageClip(domain, "welcome.WelcomeScreen")) {
+    explicit WelcomeScreen(const ClassDomain& domain) : Clip(packageClip(domain, "welcome.WelcomeScreen")) {
         // A tap on the figures is a tap on the screen.
         _welcomeBonusMc.takesInput = false;
         _welcomeBonusMc.childrenTakeInput = false;
@@ -21,14 +21,14 @@ public:
     // For a promotion in place of the bonus.
     void hideWelcomeBonus() { _welcomeBonusMc.visible = false; }
     void showPromotionMc() { part("promotionMc").visible = true; }
-    MovieClip& externalAssetsPlaceholder = part("externalAssetsPlaceholderMc");
+    Clip& externalAssetsPlaceholder = part("externalAssetsPlaceholderMc");
 
     IGameButton& playButton = bind<HoverButton>("playBtn");
     IGameButton& sendPostcardsButton = bind<HoverButton>("sendPostcardsBtn");
     IGameButton& sendSouvenirsButton = bind<HoverButton>("sendSouvenirsBtn");
 
 private:
-    MovieClip& _welcomeBonusMc = part("welcomeBonusMc");
+    Clip& _welcomeBonusMc = part("welcomeBonusMc");
     TextField& _bonusTokensTxt = field("bonusTokensTxt");
     TextField& _bonusCoinsTxt = field("bonusCoinsTxt");
 };

@@ -18,15 +18,15 @@ namespace vevizir::social {
 
 class ReceivedGiftWidget;
 
-class CollectGiftsDisplay final : public MovieClip {
+class CollectGiftsDisplay final : public Clip {
 public:
-    CollectGiftsDisplay() : MovieClip("CollectGiftsDisplay") {}
+    CollectGiftsDisplay() : Clip("CollectGiftsDisplay") {}
 
     VTButton& closeButton = bind<SmallCloseButton>("closeButton");
     VTButton& sendGiftsButton = bind<HoverButton>("sendGiftsButton");
     grid::ScrollBar& scrollbarMc = bind<grid::ScrollBar>("scrollbarMc");
     SpinLoader& spinLoaderMc = bind<SpinLoader>("spinLoaderMc");
-    MovieClip& windowMc = part("windowMc");
+    Clip& windowMc = part("windowMc");
 };
 
 // Lists the gifts that wait for the player, and closes by itself when the last has been collected.

@@ -30,12 +30,12 @@ void fitToFrame(DisplayObject& picture) {
 
 ReceivedGiftWidget::ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> record, const std::string& logoUrl,
                                        bool canSendBack)
-    : MovieClip("ReceivedGiftWidget"), gift(std::move(record)) {
+    : Clip("ReceivedGiftWidget"), gift(std::move(record)) {
     const std::string& sender = gift->senderName;
     field("senderNameTxt")
         .setText(sender.empty() ? GAME_AS_SENDER : TextFormatter::ShortFullName(sender, MAX_NAME_LENGTH));
     field("giftDescriptionTxt").setHtmlText(gift->giftDescription);
-    part("giftIconMc").gotoAndStop(gift->giftType());
+    part("giftIconMc").stopAt(gift->giftType());
     loadPicture(gift->senderFbId.empty() ? logoUrl : ProfileImageFetcher::GetImageUrl(gift->senderFbId));
 
     collectAndSendButton.visible = onlyCollectButton.visible = canSendBack;

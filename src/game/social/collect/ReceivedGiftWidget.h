@@ -9,7 +9,7 @@ struct FreeGiftItemVO;
 namespace vevizir::social {
 
 // One row of the gift list: who sent what, and the buttons that collect it.
-class ReceivedGiftWidget final : public MovieClip {
+class ReceivedGiftWidget final : public Clip {
 public:
     // `logoUrl` pictures a gift from the game itself.
     ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> gift, const std::string& logoUrl, bool canSendBack);

@@ -5,9 +5,9 @@
 
 namespace vevizir::social {
 
-class InviteFriendsPopUpDisplay final : public MovieClip {
+class InviteFriendsPopUpDisplay final : public Clip {
 public:
-    InviteFriendsPopUpDisplay() : MovieClip("InviteFriendsPopUpDisplay") {}
+    InviteFriendsPopUpDisplay() : Clip("InviteFriendsPopUpDisplay") {}
 
     VTButton& closeButton = bind<SmallCloseButton>("closeButton");
     VTButton& inviteFriendsButton = bind<HoverButton>("inviteFriendsButton");

@@ -10,9 +10,9 @@ class FriendModel;
 
 namespace vevizir::social {
 
-class InviteFriendsDisplay final : public MovieClip {
+class InviteFriendsDisplay final : public Clip {
 public:
-    InviteFriendsDisplay() : MovieClip("InviteFriendsDisplay") {}
+    InviteFriendsDisplay() : Clip("InviteFriendsDisplay") {}
 
     TextField& searchTxt = field("searchTxt");
     TextField& friendsAlreadyInvitedTxt = field("friendsAlreadyInvitedTxt");

@@ -9,22 +9,22 @@
 namespace vevizir::social {
 
 // Asks a player with few friends to invite more.
-class ChallengeFriendsBox final : public MovieClip {
+class ChallengeFriendsBox final : public Clip {
 public:
-    ChallengeFriendsBox() : MovieClip("ChallengeFriendsBox") {}
+    ChallengeFriendsBox() : Clip("ChallengeFriendsBox") {}
 
     VTButton& inviteFriendsButton = bind<HoverButton>("inviteFriendsButton");
 };
 
-class LeaderboardDisplay final : public MovieClip {
+class LeaderboardDisplay final : public Clip {
 public:
-    LeaderboardDisplay() : MovieClip("LeaderboardDisplay") {}
+    LeaderboardDisplay() : Clip("LeaderboardDisplay") {}
 
     VTButton& closeButton = bind<HoverButton>("closeButton");
     // The disabled one of the two is the tab on show.
     VTButton& top100Button = bind<HoverButton>("top100Button");
     VTButton& friendsLeaderboardButton = bind<HoverButton>("friendsLeaderboardButton");
-    MovieClip& listAreaMc = part("listAreaMc");
+    Clip& listAreaMc = part("listAreaMc");
 };
 
 // The top hundred of the game and the ranking of the player's friends, one at a time. For two hours it asks for the

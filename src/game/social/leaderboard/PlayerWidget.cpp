@@ -19,7 +19,7 @@ void writeAmount(TextField& field, std::string_view amount) {
 
 } // namespace
 
-PlayerWidget::PlayerWidget(RowContent content) : MovieClip("PlayerWidget"), _content(std::move(content)) {
+PlayerWidget::PlayerWidget(RowContent content) : Clip("PlayerWidget"), _content(std::move(content)) {
     childrenTakeInput = false;
 }
 
@@ -32,13 +32,13 @@ void PlayerWidget::setAlreadyGifted(bool alreadyGifted) {
 void PlayerWidget::onAddedToStage() {
     if (friendFbId().empty()) return;
 
-    if (_content.isYouAlone) gotoAndStop("you_alone");
-    else if (_content.isYou) gotoAndStop("you");
+    if (_content.isYouAlone) stopAt("you_alone");
+    else if (_content.isYou) stopAt("you");
     setPlayer();
 
     if (awaitsGift()) {
-        listen(*this, PointerEvent::OVER, [this] { gotoAndStop("over"); });
-        listen(*this, PointerEvent::OUT, [this] { gotoAndStop("enable"); });
+        listen(*this, PointerEvent::OVER, [this] { stopAt("over"); });
+        listen(*this, PointerEvent::OUT, [this] { stopAt("enable"); });
     }
 }
 
@@ -54,8 +54,8 @@ void PlayerWidget::setPlayer() {
     for (TextField* text : {&playerNameTxt, &levelTxt, &xpTxt, &coinsTxt, &ffpStatusTxt})
         FilterApplicator::applyTextFilter(*text);
 
-    MovieClip& badge = part("ffpStatusMc");
-    if (const std::string status = toLower(_content.status); badge.hasLabel(status)) badge.gotoAndStop(status);
+    Clip& badge = part("ffpStatusMc");
+    if (const std::string status = toLower(_content.status); badge.hasLabel(status)) badge.stopAt(status);
 }
 
 } // namespace vevizir::social

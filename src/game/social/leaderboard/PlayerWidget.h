@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
 namespace vevizir::social {
@@ -21,7 +21,7 @@ struct RowContent {
 };
 
 // A row of a ranking. It fills itself when it reaches the stage, unless its player has no social id.
-class PlayerWidget final : public MovieClip {
+class PlayerWidget final : public Clip {
 public:
     explicit PlayerWidget(RowContent content);
 
@@ -37,7 +37,7 @@ public:
     TextField& xpTxt = field("xpTxt");
     TextField& coinsTxt = field("coinsTxt");
     TextField& ffpStatusTxt = field("ffpStatusTxt");
-    MovieClip& picHolderMc = part("picHolderMc");
+    Clip& picHolderMc = part("picHolderMc");
 
 private:
     void onAddedToStage() override;
@@ -48,9 +48,9 @@ private:
 };
 
 // A box with a line about a player, to show beside the pointer. Its origin is the middle of its left edge.
-class PlayerDetails final : public MovieClip {
+class PlayerDetails final : public Clip {
 public:
-    PlayerDetails() : MovieClip("PlayerDetails") { takesInput = childrenTakeInput = false; }
+    PlayerDetails() : Clip("PlayerDetails") { takesInput = childrenTakeInput = false; }
 
     TextField& labelTxt = field("labelTxt");
 };

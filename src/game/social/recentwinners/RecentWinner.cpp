@@ -63,8 +63,8 @@ void RecentWinnerWidget::onAddedToStage() {
 }
 
 void RecentWinnerWidget::showLook(std::string_view look, bool wanted) {
-    if (isYou()) gotoAndStop(YOU);
-    else if (wanted) gotoAndStop(look);
+    if (isYou()) stopAt(YOU);
+    else if (wanted) stopAt(look);
 }
 
 void RecentWinnerModule::setRecentWinners(const PlayerList& winners) {
@@ -76,7 +76,7 @@ void RecentWinnerModule::onCreationComplete() {
     _holder = add<Sprite>();
     _holder->moveTo(PAGE_X_POS, PAGE_Y_POS);
     x = std::trunc(x);
-    airplane->gotoAndStop("recentBigWinners");
+    airplane->stopAt("recentBigWinners");
     if (_winners) displayWinners();
     _reloadTimer.repeat(
         RELOAD_INTERVAL, [this] { raise(RecentWinnerEvent::REQUEST_RECENT_WINNER_DATA); }, RELOAD_COUNT);

@@ -36,7 +36,7 @@ public:
     // Builds the tiles anew, as soon as the strip is created.
     void setRecentWinners(const PlayerList& winners);
 
-    const std::shared_ptr<MovieClip> airplane = add<MovieClip>("Airplane");
+    const std::shared_ptr<Clip> airplane = add<Clip>("Airplane");
 
 private:
     void onCreationComplete() override;

@@ -80,7 +80,7 @@ void SendFreeGiftsView::chooseGift(std::string_view giftType) {
 
     freeGiftSelector->visible = false;
     sendFreeGiftsDisplay->visible = true;
-    sendFreeGiftsDisplay->giftIconMc.gotoAndStop(giftType);
+    sendFreeGiftsDisplay->giftIconMc.stopAt(giftType);
     showTab(giftType == GIFT_TYPE_FREE_SPINS);
     if (listsFriends()) raise(ClientEvent::FRIENDS_LIST_READY);
 }

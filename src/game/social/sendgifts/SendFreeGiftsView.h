@@ -10,21 +10,21 @@ class FriendModel;
 
 namespace vevizir::social {
 
-class FreeGiftSelectorWidget final : public MovieClip {
+class FreeGiftSelectorWidget final : public Clip {
 public:
-    FreeGiftSelectorWidget() : MovieClip("FreeGiftSelectorWidget") {}
+    FreeGiftSelectorWidget() : Clip("FreeGiftSelectorWidget") {}
 
     VTButton& freeSpinsButton = bind<FreeSpinsButton>("freeSpinsButton");
     VTButton& freeCoinsButton = bind<FreeCoinsButton>("freeCoinsButton");
 };
 
-class SendFreeGiftsDisplay final : public MovieClip {
+class SendFreeGiftsDisplay final : public Clip {
 public:
-    SendFreeGiftsDisplay() : MovieClip("SendFreeGiftsDisplay") {}
+    SendFreeGiftsDisplay() : Clip("SendFreeGiftsDisplay") {}
 
     TextField& searchTxt = field("searchTxt");
     TextField& friendsAlreadyGiftedTxt = field("friendsAlreadyGiftedTxt");
-    MovieClip& giftIconMc = part("giftIconMc");
+    Clip& giftIconMc = part("giftIconMc");
     VTButton& friendsPlayingButton = bind<HoverButton>("friendsPlayingButton");
     VTButton& allFriendsButton = bind<HoverButton>("allFriendsButton"); // the friends who do not play
     VTButton& sendButton = bind<HoverButton>("sendButton");

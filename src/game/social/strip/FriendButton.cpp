@@ -45,7 +45,7 @@ void FriendButton::setFriend(TileContent content) {
 
 void FriendButton::setFFPStatus(std::string_view status) {
     const std::string badge = toLower(status);
-    if (ffpStatusMc.hasLabel(badge)) ffpStatusMc.gotoAndStop(badge);
+    if (ffpStatusMc.hasLabel(badge)) ffpStatusMc.stopAt(badge);
 }
 
 void FriendButton::onAddedToStage() {
@@ -56,7 +56,7 @@ void FriendButton::onAddedToStage() {
     if (isYou()) {
         writeTexts();
         highlightTexts();
-        gotoAndStop(YOU);
+        stopAt(YOU);
         destroy();
         handCursor = false;
     }
@@ -65,7 +65,7 @@ void FriendButton::onAddedToStage() {
 
 void FriendButton::followPointer() {
     _feedback.listen(*this, PointerEvent::OVER, [this] {
-        if (!_alreadyGifted) gotoAndStop(filled() ? "filled_over" : "over");
+        if (!_alreadyGifted) stopAt(filled() ? "filled_over" : "over");
     });
     _feedback.listen(*this, PointerEvent::OUT, [this] { showResting(); });
     _feedback.listen(*this, PointerEvent::RELEASE, [this] { showResting(); });

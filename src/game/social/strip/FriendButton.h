@@ -23,12 +23,12 @@ public:
     void setFFPStatus(std::string_view status);
     void destroy() { _feedback.unlisten(*this); }
 
-    MovieClip& ffpStatusMc = part("ffpStatusMc");
+    Clip& ffpStatusMc = part("ffpStatusMc");
 
 private:
     void onAddedToStage() override;
     void followPointer();
-    void showResting() { gotoAndStop(filled() ? FILLED : ENABLE); }
+    void showResting() { stopAt(filled() ? FILLED : ENABLE); }
     void fitCoins();
 
     bool _alreadyGifted = false;

@@ -38,7 +38,7 @@ void FriendsLeaderboardModule::onCreationComplete() {
     window->mask = Rect{PAGE_X_POS, PAGE_Y_POS, PAGE_WIDTH, PAGE_HEIGHT};
     _row = window->add<Sprite>();
     _row->moveTo(PAGE_X_POS, PAGE_Y_POS);
-    airplane->gotoAndStop("myChallenge");
+    airplane->stopAt("myChallenge");
 
     if (_friends) {
         displayFriendButtons();

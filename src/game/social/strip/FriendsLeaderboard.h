@@ -39,7 +39,7 @@ public:
     // The social ids of those who were sent a free gift today.
     std::vector<std::string> giftedFriends;
 
-    const std::shared_ptr<MovieClip> airplane = add<MovieClip>("Airplane");
+    const std::shared_ptr<Clip> airplane = add<Clip>("Airplane");
     PageBackButton& pageBackButton = airplane->bind<PageBackButton>("pageBackButton");
     PageForwardButton& pageForwardButton = airplane->bind<PageForwardButton>("pageForwardButton");
 

@@ -36,7 +36,7 @@ public:
     TextField& levelTxt = field("levelTxt");
     TextField& coinsTxt = field("coinsTxt");
     TextField& ffpStatusTxt = field("ffpStatusTxt");
-    MovieClip& picHolderMc = part("picHolderMc");
+    Clip& picHolderMc = part("picHolderMc");
 
 protected:
     static constexpr std::string_view FILLED = "filled";

@@ -11,48 +11,48 @@ struct FrameAction;
 struct PartDefinition;
 
 // A drawn clip (docs/art.md): named parts and a timeline. A class with behaviour derives from it and names its parts:
-//     class MegaWin : public MovieClip {
+//     class MegaWin : public Clip {
 //     public:
-//         MegaWin() : MovieClip("MegaWin") {}
+//         MegaWin() : Clip("MegaWin") {}
 //         TextField& coinsWonTxt = field("coinsWonTxt");
 //         ShareButton& shareBtn = bind<ShareButton>("shareBtn");
 //     };
 // Parts live as long as the clip, on whatever frame it is and also when they are taken out of it.
-class MovieClip : public Sprite {
+class Clip : public Sprite {
 public:
     static constexpr Millis FRAME_TIME{1000.0 / 30};
 
     // A clip of the built-in package.
-    explicit MovieClip(std::string_view className);
-    explicit MovieClip(ClipClass clipClass);
-    ~MovieClip() override;
+    explicit Clip(std::string_view className);
+    explicit Clip(ClipClass clipClass);
+    ~Clip() override;
 
     // A part at any depth, or along a path "a/b". These fail when there is none, or it is of another kind.
-    MovieClip& part(std::string_view path) const { return partAs<MovieClip>(path); }
+    Clip& part(std::string_view path) const { return partAs<Clip>(path); }
     TextField& field(std::string_view path) const;
     bool hasPart(std::string_view path) const { return findPart(path).slot != nullptr; }
 
-    // Gives a part its behaviour: puts a `Clip` in its place, made from the part's own drawing when `Clip` takes a
-    // ClipClass. Do this before anything else refers to the part; asking again gives the same object.
-    template <class Clip, class... Arguments>
-    Clip& bind(std::string_view path, Arguments&&... arguments) {
-        MovieClip& plain = part(path);
-        if (auto* bound = dynamic_cast<Clip*>(&plain)) return *bound;
-        std::shared_ptr<Clip> made;
-        if constexpr (std::is_constructible_v<Clip, ClipClass, Arguments...>) {
-            made = std::make_shared<Clip>(plain._class, std::forward<Arguments>(arguments)...);
+    // Gives a part its behaviour: puts a `Behaviour` in its place, made from the part's own drawing when `Behaviour`
+    // takes a ClipClass. Do this before anything else refers to the part; asking again gives the same object.
+    template <class Behaviour, class... Arguments>
+    Behaviour& bind(std::string_view path, Arguments&&... arguments) {
+        Clip& plain = part(path);
+        if (auto* bound = dynamic_cast<Behaviour*>(&plain)) return *bound;
+        std::shared_ptr<Behaviour> made;
+        if constexpr (std::is_constructible_v<Behaviour, ClipClass, Arguments...>) {
+            made = std::make_shared<Behaviour>(plain._class, std::forward<Arguments>(arguments)...);
         } else {
-            made = std::make_shared<Clip>(std::forward<Arguments>(arguments)...);
+            made = std::make_shared<Behaviour>(std::forward<Arguments>(arguments)...);
         }
         replacePart(path, made);
         return *made;
     }
 
     // Frames count from 1. Going to one runs its actions; an unknown label fails.
-    void gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
-    void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
-    void gotoAndPlay(int frame) { jump(frame, true); }
-    void gotoAndStop(int frame) { jump(frame, false); }
+    void playFrom(std::string_view label) { playFrom(frameOf(label)); }
+    void stopAt(std::string_view label) { stopAt(frameOf(label)); }
+    void playFrom(int frame) { jump(frame, true); }
+    void stopAt(int frame) { jump(frame, false); }
     void play();
     void stop();
 
@@ -71,11 +71,11 @@ private:
     struct Slot {
         const PartDefinition* definition;
         std::shared_ptr<DisplayObject> object;
-        MovieClip* clip; // the object, when it is one
+        Clip* clip; // the object, when it is one
         std::vector<double> keyed;
     };
     struct Found {
-        MovieClip* holder = nullptr;
+        Clip* holder = nullptr;
         Slot* slot = nullptr;
     };
 
@@ -88,7 +88,7 @@ private:
     }
     Found findPart(std::string_view path) const;
     Found findNamed(std::string_view partName, bool intoNested) const;
-    void replacePart(std::string_view path, const std::shared_ptr<MovieClip>& replacement);
+    void replacePart(std::string_view path, const std::shared_ptr<Clip>& replacement);
     void addPart(const PartDefinition& definition);
 
     int frameOf(std::string_view label) const;

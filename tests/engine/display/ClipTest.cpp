@@ -1,4 +1,4 @@
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 #include "engine/display/ClipDefinition.h"
 #include "support/EngineTest.h"
@@ -9,15 +9,15 @@ namespace {
 using testing::ElementsAre;
 using Kind = FrameAction::Kind;
 
-class Lamp final : public MovieClip {
+class Lamp final : public Clip {
 public:
-    using MovieClip::MovieClip;
+    using Clip::Clip;
 };
 
 // A sign that rests on frame 1; from "go" it slides a holder with a lamp in, lights the lamp and stops on frame 41.
-class MovieClipTest : public EngineTest {
+class ClipTest : public EngineTest {
 protected:
-    MovieClipTest() {
+    ClipTest() {
         ClassDomain& classes = *ApplicationDomain::get();
         classes.addClip("Lamp", {.timeline = Timeline{5, {{"lit", 2}}, {{1, Kind::stop}, {5, Kind::jump, 2}}}});
 
@@ -29,18 +29,18 @@ protected:
         const Timeline timeline{
             50, {{"go", 11}}, {{1, Kind::stop}, {26, Kind::play, 1, "lampMc", "lit"}, {41, Kind::stop}}};
         classes.addClip("Sign", {{holder}, timeline});
-        sign = root.add<MovieClip>("Sign");
+        sign = root.add<Clip>("Sign");
     }
 
-    std::shared_ptr<MovieClip> sign;
+    std::shared_ptr<Clip> sign;
 };
 
-TEST_F(MovieClipTest, PlaysThirtyFramesASecondThroughItsActions) {
-    MovieClip& lamp = sign->bind<Lamp>("holderMc/lampMc");
+TEST_F(ClipTest, PlaysThirtyFramesASecondThroughItsActions) {
+    Clip& lamp = sign->bind<Lamp>("holderMc/lampMc");
     root.listen(*sign, DisplayEvent::TIMELINE_STOPPED, note("stopped"));
     EXPECT_FALSE(lamp.shown());
 
-    sign->gotoAndPlay("go");
+    sign->playFrom("go");
     wait(250ms);
     EXPECT_TRUE(lamp.shown());
     EXPECT_NEAR(sign->part("holderMc").x, 80, 1e-6);
@@ -55,22 +55,22 @@ TEST_F(MovieClipTest, PlaysThirtyFramesASecondThroughItsActions) {
     EXPECT_EQ(&sign->part("lampMc"), &lamp);
 }
 
-TEST_F(MovieClipTest, WhatCodeDidToAPartSurvivesAFrameChange) {
+TEST_F(ClipTest, WhatCodeDidToAPartSurvivesAFrameChange) {
     sign->part("lampMc").visible = false;
     sign->part("holderMc").x = 77;
-    sign->gotoAndStop("go");
+    sign->stopAt("go");
     EXPECT_FALSE(sign->part("lampMc").shown());
     EXPECT_EQ(sign->part("holderMc").x, 77);
 }
 
-TEST_F(MovieClipTest, FailsForWhatItDoesNotHave) {
-    EXPECT_THROW(sign->gotoAndPlay("gone"), Failure);
+TEST_F(ClipTest, FailsForWhatItDoesNotHave) {
+    EXPECT_THROW(sign->playFrom("gone"), Failure);
     EXPECT_THROW(sign->part("lampMc/holderMc"), Failure);
     EXPECT_THROW(sign->field("lampMc"), Failure);
-    EXPECT_THROW(MovieClip("Nothing"), Failure);
+    EXPECT_THROW(Clip("Nothing"), Failure);
 
     ApplicationDomain::get()->addClip("Circle", {{{.content = NestedClipDefinition{"Circle"}}}});
-    EXPECT_THROW(MovieClip("Circle"), Failure);
+    EXPECT_THROW(Clip("Circle"), Failure);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/PopUpManager.h"
+#include "engine/ui/PopUpLayer.h"
 
 #include "engine/display/Stage.h"
 
@@ -28,28 +28,28 @@ Sprite* backdropOf(const DisplayObject& popUp) {
 
 } // namespace
 
-void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, Modality modality) {
+void PopUpLayer::addPopUp(std::shared_ptr<DisplayObject> popUp, Modality modality) {
     removePopUp(require(popUp, "the pop-up to add"));
     layer().add<Backdrop>(std::move(popUp), modality);
 }
 
-void PopUpManager::removePopUp(DisplayObject& popUp) {
+void PopUpLayer::removePopUp(DisplayObject& popUp) {
     if (backdropOf(popUp)) popUp.removeFromParent();
 }
 
-void PopUpManager::removeAll() {
+void PopUpLayer::removeAll() {
     layer().removeAllChildren();
 }
 
-void PopUpManager::bringToFront(DisplayObject& popUp) {
+void PopUpLayer::bringToFront(DisplayObject& popUp) {
     if (Sprite* backdrop = backdropOf(popUp)) layer().addChild(shared(*backdrop));
 }
 
-void PopUpManager::centerPopUp(DisplayObject& popUp) {
+void PopUpLayer::centerPopUp(DisplayObject& popUp) {
     popUp.moveTo(std::round((Stage::WIDTH - popUp.width()) / 2), std::round((Stage::HEIGHT - popUp.height()) / 2));
 }
 
-std::vector<std::shared_ptr<DisplayObject>> PopUpManager::popUps() {
+std::vector<std::shared_ptr<DisplayObject>> PopUpLayer::popUps() {
     std::vector<std::shared_ptr<DisplayObject>> all;
     for (const auto& backdrop : layer().children()) {
         const Sprite::Children& held = static_cast<const Sprite&>(*backdrop).children();

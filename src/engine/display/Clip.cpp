@@ -1,4 +1,4 @@
-#include "engine/display/MovieClip.h"
+#include "engine/display/Clip.h"
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/ClipDefinition.h"
@@ -29,12 +29,12 @@ struct PartMaker {
     using Made = std::shared_ptr<DisplayObject>;
 
     Made operator()(const ClipDefinition& group) const {
-        return std::make_shared<MovieClip>(ClipClass{{}, {owner.definition, &group}, owner.domain});
+        return std::make_shared<Clip>(ClipClass{{}, {owner.definition, &group}, owner.domain});
     }
     Made operator()(const PictureDefinition& picture) const { return std::make_shared<Bitmap>(picture.image); }
     Made operator()(const FieldDefinition& field) const { return std::make_shared<TextField>(field); }
     Made operator()(const NestedClipDefinition& nested) const {
-        auto clip = std::make_shared<MovieClip>(require(owner.domain, "the clip's domain").clip(nested.className));
+        auto clip = std::make_shared<Clip>(require(owner.domain, "the clip's domain").clip(nested.className));
         if (nested.bounds) clip->fixedBounds = nested.bounds;
         if (nested.mask) clip->mask = nested.mask;
         return clip;
@@ -45,9 +45,9 @@ struct PartMaker {
 
 } // namespace
 
-MovieClip::MovieClip(std::string_view className) : MovieClip(ApplicationDomain::get()->clip(className)) {}
+Clip::Clip(std::string_view className) : Clip(ApplicationDomain::get()->clip(className)) {}
 
-MovieClip::MovieClip(ClipClass clipClass) : _class(std::move(clipClass)) {
+Clip::Clip(ClipClass clipClass) : _class(std::move(clipClass)) {
     const NestingGuard guard;
     const ClipDefinition& definition = require(_class.definition, "the clip's description");
     fixedBounds = definition.bounds;
@@ -57,17 +57,17 @@ MovieClip::MovieClip(ClipClass clipClass) : _class(std::move(clipClass)) {
     jump(1, true);
 }
 
-MovieClip::~MovieClip() = default;
+Clip::~Clip() = default;
 
-TextField& MovieClip::field(std::string_view path) const {
+TextField& Clip::field(std::string_view path) const {
     return partAs<TextField>(path);
 }
 
-std::string MovieClip::className() const {
+std::string Clip::className() const {
     return _class.name.empty() ? Sprite::className() : _class.name;
 }
 
-void MovieClip::addPart(const PartDefinition& definition) {
+void Clip::addPart(const PartDefinition& definition) {
     std::shared_ptr<DisplayObject> object = std::visit(PartMaker{_class}, definition.content);
     object->name = definition.name;
     object->moveTo(definition.position.x, definition.position.y);
@@ -78,13 +78,13 @@ void MovieClip::addPart(const PartDefinition& definition) {
     object->visible = !definition.hidden;
     object->blend = definition.blend;
 
-    auto* clip = dynamic_cast<MovieClip*>(object.get());
+    auto* clip = dynamic_cast<Clip*>(object.get());
     if (clip) clip->_mereDrawing = definition.name.empty() || definition.blend == Blend::add;
     addChild(object);
     _slots.push_back({&definition, std::move(object), clip, std::vector<double>(definition.tracks.size(), NAN)});
 }
 
-MovieClip::Found MovieClip::findPart(std::string_view path) const {
+Clip::Found Clip::findPart(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     if (first.empty()) return {};
@@ -95,9 +95,9 @@ MovieClip::Found MovieClip::findPart(std::string_view path) const {
     return found.slot && found.slot->clip ? found.slot->clip->findPart(path.substr(slash + 1)) : Found{};
 }
 
-MovieClip::Found MovieClip::findNamed(std::string_view partName, bool intoNested) const {
+Clip::Found Clip::findNamed(std::string_view partName, bool intoNested) const {
     // Finding a part changes nothing; what the caller then does to it is the caller's business.
-    auto* self = const_cast<MovieClip*>(this);
+    auto* self = const_cast<Clip*>(this);
     for (Slot& slot : self->_slots) {
         if (slot.definition->name == partName) return {self, &slot};
     }
@@ -108,9 +108,9 @@ MovieClip::Found MovieClip::findNamed(std::string_view partName, bool intoNested
     return {};
 }
 
-void MovieClip::replacePart(std::string_view path, const std::shared_ptr<MovieClip>& replacement) {
+void Clip::replacePart(std::string_view path, const std::shared_ptr<Clip>& replacement) {
     Slot& slot = *findPart(path).slot;
-    const MovieClip& plain = *slot.clip;
+    const Clip& plain = *slot.clip;
     replacement->name = plain.name;
     replacement->moveTo(plain.x, plain.y);
     replacement->scaleX = plain.scaleX;

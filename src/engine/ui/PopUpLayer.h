@@ -10,7 +10,7 @@ enum class Modality {
 };
 
 // The pop-up layer: in front of the application and outside its tree. A new pop-up goes on top, at its own position.
-class PopUpManager {
+class PopUpLayer {
 public:
     static void addPopUp(std::shared_ptr<DisplayObject> popUp, Modality modality = Modality::modal);
     // With its backdrop. Harmless for what is not shown.
