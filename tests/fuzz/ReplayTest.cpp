@@ -10,7 +10,7 @@ class Replay : public testing::TestWithParam<std::string_view> {};
 
 // A target whose seeds are refused would fuzz nothing but the refusal.
 TEST_P(Replay, SeedsAreAcceptedAndWhatWasFoundStaysHarmless) {
-    constexpr std::size_t SEEDS_TRIED = 40;
+    constexpr std::size_t SEEDS_TRIED = 100;
     const auto target = makeTarget(GetParam());
     std::vector<std::string> seeds = target->seeds();
     ASSERT_THAT(seeds, testing::Not(testing::IsEmpty()));

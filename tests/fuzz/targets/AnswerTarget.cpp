@@ -102,7 +102,7 @@ void mapModels(Injector& injector) {
 }
 
 void mapModelsAndParsers(Injector& injector) {
-    mapModels<Settings, GameModel, UserModel, DestinationModel, FriendModel, BadgeModel, LeaderboardModel,
+    mapModels<Settings, GameModel, UserModel, BalanceBook, DestinationModel, FriendModel, BadgeModel, LeaderboardModel,
               ShoppingModel, SlotModel, ReelModel, BonusGameModel, lobby::DestinationDataParser>(injector);
     injector.mapSingleton<IGameConfigDataParser, GameConfigDataParser>();
     injector.mapSingleton<IUserDataParser, UserDataParser>();
