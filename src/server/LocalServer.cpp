@@ -151,4 +151,9 @@ std::vector<ReceivedRequest> LocalServer::requests() const {
     return _parts->requests;
 }
 
+void LocalServer::forgetRequests() {
+    const std::scoped_lock lock(_parts->game.lock);
+    _parts->requests.clear();
+}
+
 } // namespace vevizir::server

@@ -99,6 +99,7 @@ public:
     void offerPromotion(const Promotion& promotion);
 
     std::vector<ReceivedRequest> requests() const;
+    void forgetRequests();
 
 private:
     struct Parts;
