@@ -32,6 +32,7 @@ void visit(WatchedPlayer& player, int destination, server::Outcome outcome) {
     player.closePopUps();
     player.leaveDestination();
     player.forget();
+    player.server().forgetRequests();
 }
 
 } // namespace

@@ -188,7 +188,6 @@ std::vector<Journal::Entry> Driver::calls() {
 
 void Driver::forget() {
     _game->loop.journal.entries.clear();
-    if (_game->server) _game->server->forgetRequests();
     _untilFrom = _eventsFrom = _callsFrom = 0;
 }
 

@@ -66,7 +66,7 @@ public:
     std::vector<Journal::Entry> events();
     std::vector<Journal::Entry> calls();
 
-    // Empties the journal and the server's list of requests, which otherwise grow for as long as the game runs.
+    // Empties the journal, which otherwise grows for as long as the game runs.
     void forget();
 
     Pixels screen();
