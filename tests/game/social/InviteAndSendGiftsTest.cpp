@@ -110,6 +110,28 @@ TEST_F(FriendPickerTest, AGiftChosenBeforeTheFriendsArriveWaitsForThem) {
     EXPECT_FALSE(friends().allFriendsGifted);
 }
 
+TEST_F(FriendPickerTest, TheLoaderLiesBeneathTheGiftsFromTheOpeningUntilTheFriendsAreListed) {
+    ASSERT_FALSE(friends().friends());
+    announce(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP);
+    ASSERT_TRUE(sees("SendFreeGiftsPopUp/SpinLoader")) << "seen: nothing that holds it is hidden";
+    std::vector<std::string> layers; // of the view, from the back
+    for (const auto& layer : find("SendFreeGiftsPopUp/SpinLoader").parent()->children()) {
+        layers.push_back(layer->className());
+    }
+    EXPECT_THAT(layers, ElementsAre("SendFreeGiftsBackdrop", "SpinLoader", "SendFreeGiftsDisplay",
+                                    "FreeGiftSelectorWidget", "FriendsDisplay", "SmallCloseButton", "ProcessNotifier"));
+    EXPECT_TRUE(friends().friends()) << "the friends have arrived, and wait for a gift";
+
+    sent();
+    tap("freeSpinsButton");
+    EXPECT_THAT(sent(), Contains(ClientEvent::FRIENDS_LIST_READY.value));
+    EXPECT_FALSE(sees("SendFreeGiftsPopUp/SpinLoader"));
+    tap("closeButton");
+
+    announce(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP);
+    EXPECT_FALSE(sees("SendFreeGiftsPopUp/SpinLoader")) << "the friends were there already";
+}
+
 TEST_F(FriendPickerTest, AFriendChosenBeforehandGetsTheGiftAtOnce) {
     announce({ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP, {key::selectedUserFbId = AMELIA}});
     network().requestDialog = device::Outcome::cancelled;

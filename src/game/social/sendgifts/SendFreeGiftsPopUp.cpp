@@ -10,17 +10,18 @@
 namespace vevizir::social {
 
 namespace {
-constexpr Point LOADER_POSITION{470, 310};
-}
+// In the view's own units: between the two gifts, in the middle of the stage once the view is scaled.
+constexpr Point LOADER_POSITION{480, 310};
+} // namespace
 
 void SendFreeGiftsPopUp::showLoader(SendFreeGiftsView& view) {
-    view.sendFreeGiftsDisplay->addChild(_spinLoader);
+    view.addChildAt(_spinLoader, 0);
     _spinLoader->moveTo(LOADER_POSITION.x, LOADER_POSITION.y);
+    _spinLoader->visible = true;
 }
 
 void SendFreeGiftsPopUpMediator::onRegister() {
     contextBus.on(ClientEvent::FREE_GIFT_POSTED, [this] { close(); });
-    contextBus.on(ClientEvent::FRIENDS_LIST_READY, [this] { view->hideLoader(); });
 
     const auto sendFreeGiftsView = view->add<SendFreeGiftsView>(view->selectedUserFbId);
     sendFreeGiftsView->setOwner(*view);
@@ -30,8 +31,12 @@ void SendFreeGiftsPopUpMediator::onRegister() {
             moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
         }
     });
-    if (!friends->friends()) view->showLoader(*sendFreeGiftsView);
+    view->showLoader(*sendFreeGiftsView);
     mediatorMap().createMediator(*sendFreeGiftsView);
+
+    // The friends are shown once a gift has been chosen; with a friend chosen beforehand, never.
+    contextBus.on(ClientEvent::FRIENDS_LIST_READY, [this] { view->hideLoader(); });
+    if (friends->friends()) view->hideLoader();
 }
 
 void SendFreeGiftsPopUpMediator::close() {

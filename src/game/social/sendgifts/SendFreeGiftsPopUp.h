@@ -15,7 +15,7 @@ public:
     SendFreeGiftsPopUp(std::string selectedUserFbId, bool showCurrencySaleAfterClosing)
         : selectedUserFbId(std::move(selectedUserFbId)), showCurrencySaleAfterClosing(showCurrencySaleAfterClosing) {}
 
-    // Where the friends will be listed.
+    // On the view's backdrop, beneath both steps, from the opening until the friends are listed.
     void showLoader(SendFreeGiftsView& view);
 
     const std::string selectedUserFbId;      // a friend chosen beforehand, or empty

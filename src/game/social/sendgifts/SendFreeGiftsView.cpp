@@ -15,6 +15,8 @@ namespace {
 constexpr double VIEW_SCALE = 1.1;
 constexpr Point VIEW_POSITION{-48, -22};
 
+// The boarding pass of both steps lies behind all else, the spin loader included.
+constexpr double BACKDROP_DEPTH = -1;
 constexpr Point GRID_POSITION{242, 251};
 constexpr Point CLOSE_BUTTON_POSITION{700, 101};
 // It leaves the close button free, so that a lost answer cannot lock the player in.
@@ -25,6 +27,7 @@ constexpr Rect NOTIFIER_AREA{0, 154, Stage::WIDTH, Stage::HEIGHT - 154};
 SendFreeGiftsView::SendFreeGiftsView(std::string selectedUserFbId) : _selectedUserFbId(std::move(selectedUserFbId)) {
     setScale(VIEW_SCALE);
     moveTo(VIEW_POSITION.x, VIEW_POSITION.y);
+    add<Clip>("SendFreeGiftsBackdrop")->setDepth(BACKDROP_DEPTH);
 
     addChild(friendsDisplay);
     friendsDisplay->moveTo(GRID_POSITION.x, GRID_POSITION.y);
