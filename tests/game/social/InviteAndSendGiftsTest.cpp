@@ -24,6 +24,13 @@ protected:
         wait(500ms);
     }
 
+    static std::vector<std::string> namesOnShow() {
+        std::vector<std::string> names;
+        for (const auto& part : drive::findParts("FriendItem/playerNameTxt"))
+            names.push_back(*drive::textOf(*part.object));
+        return names;
+    }
+
     bool onOffer(std::string_view id) { return std::ranges::count(*friends().friends(), id, &FriendVO::fbId) > 0; }
 };
 
@@ -86,7 +93,7 @@ TEST_F(FriendPickerTest, AGiftToOthersIsAnInvitationAndTheirTabStays) {
     tap("freeSpinsButton");
     tap("FriendItem");
     tap("allFriendsButton");
-    pick("diego");
+    pick("d"); // Diego Álvarez, the first of them whose name holds a d
     send();
 
     EXPECT_THAT(postedTo(config().invitationsUrl),
@@ -130,6 +137,31 @@ TEST_F(FriendPickerTest, TheLoaderLiesBeneathTheGiftsFromTheOpeningUntilTheFrien
 
     announce(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP);
     EXPECT_FALSE(sees("SendFreeGiftsPopUp/SpinLoader")) << "the friends were there already";
+}
+
+TEST_F(FriendPickerTest, ATypedNameOutlastsTheTabsAndTheRefresh) {
+    announce(ClientEvent::SHOW_SEND_FREE_GIFTS_POPUP);
+    tap("freeCoinsButton");
+    tap("searchTxt");
+    type("ar");
+    EXPECT_THAT(namesOnShow(), ElementsAre("Diego Álvarez", "Farid Haddad"));
+
+    tap("friendsPlayingButton");
+    EXPECT_EQ(text("searchTxt"), "ar");
+    EXPECT_THAT(namesOnShow(), ElementsAre("Amelia Hart", "Hugo Martins", "Maria Helena Santos"));
+    tap("allFriendsButton");
+    EXPECT_THAT(namesOnShow(), ElementsAre("Diego Álvarez", "Farid Haddad"));
+
+    tap("FriendItem");
+    send();
+    ASSERT_THAT(postedTo(config().invitationsUrl), SizeIs(1));
+    EXPECT_EQ(text("searchTxt"), "ar");
+    EXPECT_THAT(namesOnShow(), ElementsAre("Farid Haddad"));
+
+    wait(2s); // the success text takes the taps over the list while it shows
+    tap("searchTxt");
+    type("id");
+    EXPECT_EQ(text("searchTxt"), "arid") << "only the hint gives way to the focus";
 }
 
 TEST_F(FriendPickerTest, AFriendChosenBeforehandGetsTheGiftAtOnce) {

@@ -32,7 +32,6 @@ void FriendPickerView::hideProcessNotifier(std::string_view text, bool fade) {
 
 void FriendPickerView::setUpPicker(TextField& searchTxt, VTButton& sendButton) {
     _searchTxt = &searchTxt;
-    _hintColour = searchTxt.style().colour;
     listen(searchTxt, InputEvent::FOCUS_IN, [this] {
         if (_searchTxt->text() == SEARCH_HINT) _searchTxt->setText("");
         _searchTxt->setColour(SEARCH_COLOUR);
@@ -53,9 +52,9 @@ void FriendPickerView::setUpPicker(TextField& searchTxt, VTButton& sendButton) {
            [this](const Event& e) { select(e[key::selectedFriends]); });
 }
 
-void FriendPickerView::resetSearch() {
-    _searchTxt->setText(SEARCH_HINT);
-    _searchTxt->setColour(_hintColour);
+void FriendPickerView::applySearch() {
+    const std::string& typed = _searchTxt->text();
+    if (typed != SEARCH_HINT) friendsDisplay->filterFriendsByName(typed);
 }
 
 void FriendPickerView::withdraw(const std::vector<std::string>& ids) {

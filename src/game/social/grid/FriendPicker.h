@@ -17,7 +17,8 @@ public:
 protected:
     // Wires the grid, and the controls that the view's clip has drawn for it.
     void setUpPicker(TextField& searchTxt, VTButton& sendButton);
-    void resetSearch();
+    // After the grid was given its tiles anew: the name that the player typed goes on filtering them.
+    void applySearch();
 
     // Takes the friends with these ids out of the list on offer, which is the model's own: they stay out for the run.
     void withdraw(const std::vector<std::string>& ids);
@@ -41,7 +42,6 @@ private:
     FriendList _selectedFriends;
     TextField* _searchTxt = nullptr;
     VTButton* _sendButton = nullptr;
-    Colour _hintColour;
 };
 
 // The panel round such a view, with the sign that the friends are still on their way.

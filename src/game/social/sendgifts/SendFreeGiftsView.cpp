@@ -95,8 +95,8 @@ void SendFreeGiftsView::showTab(bool playingGame) {
     select({});
     if (!listsFriends()) return;
 
-    resetSearch();
     friendsDisplay->showFriends(*_friends, playingGame, true);
+    applySearch();
     noteIfNobodyLeft();
 }
 
