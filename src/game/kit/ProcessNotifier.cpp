@@ -36,4 +36,9 @@ void ProcessNotifier::hide(std::string_view text, bool fade, Callback onHidden, 
     else finish();
 }
 
+void ProcessNotifier::keepToBox() {
+    hitArea = shared(_box);
+    backgroundMc.visible = false;
+}
+
 } // namespace vevizir::inline kit

@@ -64,6 +64,26 @@ TEST_F(Collections, OneSouvenirAndThenTheRestPayTheReward) {
     EXPECT_THAT(requestsTo("/shop/souvenirs"), SizeIs(1));
 }
 
+TEST_F(Collections, TheNoticeLeavesTheScreenBesideItsBoxInUse) {
+    open();
+    game().http.latency = 1s;
+    tap("souvenir101/buyButton");
+    wait(1100ms);
+    ASSERT_EQ(notice(), "Item purchased successfully!");
+
+    EXPECT_FALSE(canTap("souvenir103/buyButton")) << "its box lies over the first row";
+    game().http.latency = 3s;
+    tap("souvenir104/buyButton");
+    wait(2500ms); // the first success text would have faded out by now
+    EXPECT_EQ(notice(), "Purchasing collection item...");
+    wait(600ms);
+    EXPECT_EQ(notice(), "Item purchased successfully!");
+    EXPECT_THAT(requestsTo(PURCHASES), SizeIs(2));
+
+    tap("ShoppingPopUp/closeButton");
+    EXPECT_THAT(popUps(), Not(Contains("ShoppingPopUp")));
+}
+
 TEST_F(Collections, ASetBoughtFromTheWelcomeScreenKeepsTheArrivalBonusAndStocksTheBar) {
     press("backToLobbyButton", 2s);
     closePopUps();

@@ -8,6 +8,8 @@
 namespace vevizir::shop {
 
 CollectionsView::CollectionsView() : ShopScreen("CollectionsDisplay", ClientEvent::HIDE_COLLECTIONS_POPUP) {
+    // The player may go on shopping, or leave, while a purchase is under way or its outcome is told.
+    notifier.keepToBox();
     showItems(false);
     forward(collectionItemsView, {ShoppingEvent::PURCHASE_ITEMS, SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED});
     listen(collectionSelectorView, ShoppingEvent::COLLECTION_SELECTED,

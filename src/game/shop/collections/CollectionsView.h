@@ -12,7 +12,7 @@ public:
 
     // Keeps the player to the collection that it opens on.
     void setHideNavigation(bool hide);
-    // Moves the screen down; its busy notice goes on covering the whole stage.
+    // Moves the screen down; its busy notice stays in the middle of the stage.
     void setTop(double top);
 
     // Rebuilds the grid. The souvenirs view keeps the first souvenirs that it was given.
