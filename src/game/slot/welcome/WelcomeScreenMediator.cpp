@@ -13,7 +13,7 @@ constexpr Millis SALE_DELAY = 1.7s;
 void WelcomeScreenMediator::onRegister() {
     contextBus.on(SlotEvent::ASSETS_LOADED, [this](const Event& e) {
         if (slot->firstTime) welcome(*e[key::domain]);
-        else after(SALE_DELAY, [this] { offerSale(); });
+        else offerSaleLater();
     });
 
     onView(ClientEvent::USER_TOKENS_AMOUNT_INCREASED,
@@ -43,9 +43,15 @@ void WelcomeScreenMediator::welcome(const ClassDomain& domain) {
     visit.after(WELCOME_SOUND_DELAY, [&visit] { visit.moduleBus.send(SoundEvent::SLOT_PLAY_WELCOME); });
 }
 
-void WelcomeScreenMediator::offerSale() {
-    if (!user->destinationCurrencySale) return;
-    moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
+// The visit owns this wait, so that the sale comes only while the visit goes on: not once the player has left, nor
+// after a later step of the load has failed.
+void WelcomeScreenMediator::offerSaleLater() {
+    SlotModel& visit = *slot;
+    visit.after(SALE_DELAY, [&visit, user = user.shared()] {
+        if (user->destinationCurrencySale) {
+            visit.moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
+        }
+    });
 }
 
 } // namespace vevizir::slot

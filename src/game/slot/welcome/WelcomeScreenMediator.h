@@ -11,7 +11,7 @@ namespace vevizir::slot {
 class WelcomeScreenMediator final : public Mediator<WelcomeScreenHolder> {
     void onRegister() override;
     void welcome(const ClassDomain& domain);
-    void offerSale();
+    void offerSaleLater();
 
     Inject<SlotModel> slot{*this};
     Inject<UserModel> user{*this};
