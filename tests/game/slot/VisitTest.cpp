@@ -209,15 +209,17 @@ void dropClass(const std::filesystem::path& package, const std::string& classNam
     ASSERT_EQ(zip_close(archive), 0);
 }
 
-// How a returning visit fails once its package has arrived.
-enum class LateFailure { refusedReelData, reelCellOutOfRange, packageWithoutControlBar };
-constexpr const char* LATE_FAILURE_NAMES[] = {"RefusedReelData", "ReelCellOutOfRange", "PackageWithoutControlBar"};
+// How a visit fails once its package has arrived: a returning one in three ways, and a first one under its welcome.
+enum class LateFailure { refusedReelData, reelCellOutOfRange, packageWithoutControlBar, refusedReelDataOnAFirstVisit };
+constexpr const char* LATE_FAILURE_NAMES[] = {"RefusedReelData", "ReelCellOutOfRange", "PackageWithoutControlBar",
+                                              "RefusedReelDataOnAFirstVisit"};
 
-class FailedReturnTest : public SlotTest, public WithParamInterface<LateFailure> {
+class FailedLoadTest : public SlotTest, public WithParamInterface<LateFailure> {
 protected:
     void breakTheNextLoad() {
         switch (GetParam()) {
         case LateFailure::refusedReelData:
+        case LateFailure::refusedReelDataOnAFirstVisit:
             return changeAnswers(&GameModel::reelDataUrl, "error", Json::parse(R"({"message": "closed"})"));
         case LateFailure::reelCellOutOfRange:
             return changeAnswers(&GameModel::reelDataUrl, "ReelData", Json::parse(R"([[{"id": 1, "index": 14}]])"));
@@ -229,11 +231,13 @@ protected:
     std::string package;
 };
 
-TEST_P(FailedReturnTest, EndsTheVisitUnderItsErrorPopUp) {
-    openDestination();
-    package = MobilePersistenceService::packageFileName(slot().assetsLocation());
-    leave();
-    closePopUps();
+TEST_P(FailedLoadTest, EndsTheVisitUnderItsErrorPopUp) {
+    if (GetParam() != LateFailure::refusedReelDataOnAFirstVisit) {
+        openDestination();
+        package = MobilePersistenceService::packageFileName(slot().assetsLocation());
+        leave();
+        closePopUps();
+    }
     breakTheNextLoad();
 
     tap("DestinationButton");
@@ -241,17 +245,19 @@ TEST_P(FailedReturnTest, EndsTheVisitUnderItsErrorPopUp) {
     wait(FRAME);
     const std::vector<std::string> shown = popUps();
     called();
-    wait(6s);
+    sent();
+    wait(10s);
 
     EXPECT_THAT(shown, ElementsAre("ErrorPopUpView"));
     EXPECT_EQ(popUps(), shown);
     EXPECT_THAT(called(), IsEmpty()) << "no request, sound or device call";
+    EXPECT_THAT(sent(), Not(Contains(SlotEvent::START_PLAYING.value)));
     EXPECT_EQ(timesSent(ClientEvent::SHOW_CURRENCY_SALE_POPUP), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedReturnTest,
+INSTANTIATE_TEST_SUITE_P(, FailedLoadTest,
                          Values(LateFailure::refusedReelData, LateFailure::reelCellOutOfRange,
-                                LateFailure::packageWithoutControlBar),
+                                LateFailure::packageWithoutControlBar, LateFailure::refusedReelDataOnAFirstVisit),
                          [](const auto& info) { return LATE_FAILURE_NAMES[static_cast<int>(info.param)]; });
 
 // The parameter is how late the spin's answer comes: before the player leaves, or when the next visit has begun.
