@@ -22,9 +22,12 @@ std::unique_ptr<server::LocalServer> startServer(const Options& options, server:
     return std::make_unique<server::LocalServer>(std::move(serverOptions));
 }
 
+// The game asks for its start-up configuration as the phone app that it is.
+constexpr std::string_view AS_A_PHONE = "?is_mobile=true";
+
 std::shared_ptr<Settings> settingsFor(const Options& options, const server::LocalServer* server) {
     auto settings = std::make_shared<Settings>(options.settings);
-    if (server) settings->CONFIG_DATA_URL = server->configUrl();
+    if (server) settings->CONFIG_DATA_URL = server->configUrl().append(AS_A_PHONE);
     return settings;
 }
 

@@ -29,14 +29,9 @@ protected:
         enterLobbyWith(destinations);
     }
 
-    // Moves the pointer this far after the swipe has been recognised.
+    // Drags the pointer this far sideways from where it is pressed, and lets go.
     void swipe(double pixels) {
-        Input& input = game().stage.input;
-        const double recognisedAt = 370 + std::copysign(20, pixels);
-        input.press({370, 300});
-        input.move({recognisedAt, 300});
-        input.move({recognisedAt + pixels, 300});
-        input.release({recognisedAt + pixels, 300});
+        drag({370, 300}, {370 + pixels, 300});
         wait(1s);
     }
 
@@ -131,19 +126,34 @@ TEST_F(SelectorTest, ArrowsTurnThePagesUpToBothEnds) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+TEST_F(SelectorTest, TheHolderFollowsThePointerFromItsPress) {
+    enterLobbyWithThreePages();
+    Input& input = game().stage.input;
+    input.press({370, 300});
+    for (double x = 365; x >= 310; x -= 5) {
+        input.move({x, 300});
+        wait(FRAME);
+    }
+    EXPECT_EQ(holderX(), 60 - 80) << "4/3 of the 60 pixels";
+    input.release({310, 300});
+    wait(1s);
+    EXPECT_EQ(holderX(), 60);
+}
+
 TEST_F(SelectorTest, ALongSwipeTurnsThePageAndNoSwipeOpensADestination) {
     enterLobbyWithThreePages();
     overhear({DestinationSelectorEvent::DESTINATION_SELECTED, SoundEvent::BUTTON_CLICKED});
 
     // 75 pixels of the pointer pull the pages exactly 100.
-    const std::pair<double, double> swipes[] = {{150, 60},     {-75, 60},     {-76, -900}, {75, -900},
-                                                {-200, -1860}, {-200, -1860}, {76, -900}};
+    const std::pair<double, double> swipes[] = {{150, 60},    {-75, 60},     {-76, -900}, {75, -900},
+                                                {-90, -1860}, {-200, -1860}, {90, -900}};
     for (const auto& [pixels, x] : swipes) {
         swipe(pixels);
         EXPECT_EQ(holderX(), x) << pixels;
     }
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(labelOf("city6"), "enable");
+    EXPECT_FALSE(sees("Slot"));
 }
 
 TEST_F(SelectorTest, FollowsUnlocksAndStars) {

@@ -124,6 +124,15 @@ TEST_F(StartUp, NothingIsRequestedOfflineAndTheStartGoesOnWhenTheConnectionIsBac
     until(ClientEvent::GAME_READY);
 }
 
+TEST_F(StartUp, WithoutAClientConfigUrlTheLocalServerIsAskedAsAPhone) {
+    ASSERT_EQ(game().settings->clientConfigURL, "");
+    launchToLoginScreen();
+    const auto asked = requestsTo("/game/game_config.json");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].parameters, (std::map<std::string, std::string>{{"is_mobile", "true"}}));
+    EXPECT_FALSE(asked[0].refused);
+}
+
 TEST_F(StartUp, OnlyTheFirstFailureOfEachKindOpensAnErrorPopUp) {
     game().settings->clientConfigURL = server().origin() + "/nowhere";
     launch();

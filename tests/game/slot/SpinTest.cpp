@@ -19,6 +19,44 @@ protected:
     std::vector<std::string> queries;
 };
 
+// The mean brightness of the screen within that area of the stage, from 0 to 255.
+double brightness(const Pixels& screen, const Rect& area) {
+    const double scale = screen.width / 960.0;
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.height) * scale); ++y) {
+        for (int x = static_cast<int>(area.x * scale); x < static_cast<int>((area.x + area.width) * scale); ++x) {
+            const std::uint32_t pixel = screen.data.at(static_cast<std::size_t>(y) * screen.width + x);
+            sum += 0.0722 * (pixel & 0xFF) + 0.7152 * (pixel >> 8 & 0xFF) + 0.2126 * (pixel >> 16 & 0xFF);
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(SpinTest, TheFourLooksOfSpinDifferAtAGlance) {
+    openDestination();
+    const Rect area = find("spinBtn").stageBounds();
+    Input& input = game().stage.input;
+    const auto look = [&] {
+        wait(FRAME);
+        return brightness(screen(), area);
+    };
+
+    const double normal = look();
+    input.move(area.centre());
+    const double over = look();
+    input.press(area.centre());
+    const double down = look();
+    input.release(area.centre());
+    until(SlotEvent::START_SPIN);
+    const double locked = look();
+
+    EXPECT_GT(over, normal + 8) << "it lights up under the pointer";
+    EXPECT_LT(down, normal - 8) << "it dims when pressed";
+    EXPECT_LT(locked, down - 8) << "it goes out while the reels turn";
+}
+
 TEST_F(SpinTest, SendsTheBetThatTheControlsShowAndPaysForItAtOnce) {
     changeAnswers(&GameModel::slotDataUrl, "DestinationData/DefaultBetAmount", 12345);
     openDestination();

@@ -1,7 +1,10 @@
 #include "SlotTest.h"
 #include "game/model/destination/DestinationModel.h"
+#include "game/service/persistence/MobilePersistenceService.h"
 #include "game/service/social/ISocialService.h"
 #include "game/service/sound/SoundModel.h"
+
+#include <zip.h>
 
 namespace vevizir::slot {
 namespace {
@@ -185,6 +188,77 @@ const BrokenAnswer BROKEN_ANSWERS[] = {
     {"UnknownArt", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":14}]])"},
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenLoadTest, ValuesIn(BROKEN_ANSWERS), [](const auto& info) { return info.param.name; });
+
+// Takes a class out of a package file's list, as a package built without it would be.
+void dropClass(const std::filesystem::path& package, const std::string& className) {
+    zip_t* archive = zip_open(package.c_str(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t entry;
+    zip_stat(archive, "manifest.json", 0, &entry);
+    std::string text(entry.size, '\0');
+    zip_file_t* file = zip_fopen(archive, "manifest.json", 0);
+    zip_fread(file, text.data(), entry.size);
+    zip_fclose(file);
+    if (!Json::parse(text)["clips"][className].present()) {
+        zip_discard(archive);
+        FAIL() << "the package has no class " << className;
+    }
+    const std::string manifest = withMember(Json::parse(text), "clips/" + className, {}).dump();
+    zip_file_add(archive, "manifest.json", zip_source_buffer(archive, manifest.data(), manifest.size(), 0),
+                 ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// How a visit fails once its package has arrived: a returning one in three ways, and a first one under its welcome.
+enum class LateFailure { refusedReelData, reelCellOutOfRange, packageWithoutControlBar, refusedReelDataOnAFirstVisit };
+constexpr const char* LATE_FAILURE_NAMES[] = {"RefusedReelData", "ReelCellOutOfRange", "PackageWithoutControlBar",
+                                              "RefusedReelDataOnAFirstVisit"};
+
+class FailedLoadTest : public SlotTest, public WithParamInterface<LateFailure> {
+protected:
+    void breakTheNextLoad() {
+        switch (GetParam()) {
+        case LateFailure::refusedReelData:
+        case LateFailure::refusedReelDataOnAFirstVisit:
+            return changeAnswers(&GameModel::reelDataUrl, "error", Json::parse(R"({"message": "closed"})"));
+        case LateFailure::reelCellOutOfRange:
+            return changeAnswers(&GameModel::reelDataUrl, "ReelData", Json::parse(R"([[{"id": 1, "index": 14}]])"));
+        case LateFailure::packageWithoutControlBar:
+            return dropClass(*MobilePersistenceService::getLocalAssetUrl(package), "com.vantorel.game.HUDHolderView");
+        }
+    }
+
+    std::string package;
+};
+
+TEST_P(FailedLoadTest, EndsTheVisitUnderItsErrorPopUp) {
+    if (GetParam() != LateFailure::refusedReelDataOnAFirstVisit) {
+        openDestination();
+        package = MobilePersistenceService::packageFileName(slot().assetsLocation());
+        leave();
+        closePopUps();
+    }
+    breakTheNextLoad();
+
+    tap("DestinationButton");
+    until(ClientEvent::HTTP_REQUEST_ERROR);
+    wait(FRAME);
+    const std::vector<std::string> shown = popUps();
+    called();
+    sent();
+    wait(10s);
+
+    EXPECT_THAT(shown, ElementsAre("ErrorPopUpView"));
+    EXPECT_EQ(popUps(), shown);
+    EXPECT_THAT(called(), IsEmpty()) << "no request, sound or device call";
+    EXPECT_THAT(sent(), Not(Contains(SlotEvent::START_PLAYING.value)));
+    EXPECT_EQ(timesSent(ClientEvent::SHOW_CURRENCY_SALE_POPUP), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedLoadTest,
+                         Values(LateFailure::refusedReelData, LateFailure::reelCellOutOfRange,
+                                LateFailure::packageWithoutControlBar, LateFailure::refusedReelDataOnAFirstVisit),
+                         [](const auto& info) { return LATE_FAILURE_NAMES[static_cast<int>(info.param)]; });
 
 // The parameter is how late the spin's answer comes: before the player leaves, or when the next visit has begun.
 class LeavingMidSpinTest : public SlotTest, public WithParamInterface<int> {};

@@ -22,7 +22,7 @@ PageTurner::PageTurner(Sprite& screen, Sprite& holder, BackButton& backButton, B
     updateArrows();
     listen(backButton, PointerEvent::CLICK, [this] { onArrow(_backButton, -1); });
     listen(forwardButton, PointerEvent::CLICK, [this] { onArrow(_forwardButton, +1); });
-    listen(holder, PointerEvent::SWIPE, [this] { startDrag(); });
+    listen(holder, PointerEvent::SWIPE, [this](const Event& swipe) { startDrag(swipe[PointerEvent::delta]); });
 }
 
 void PageTurner::setPageCount(int pageCount) {
@@ -36,14 +36,17 @@ void PageTurner::onArrow(const BackButton& arrow, int step) {
     raise(SoundEvent::BUTTON_CLICKED);
 }
 
-void PageTurner::startDrag() {
+void PageTurner::startDrag(double dragged) {
     killTweensOf(_holder);
     _dragging = true;
-    _pointerStartX = _screen.pointer().x;
+    // A swipe is told from a tap only some way into the movement, but the drag began at the press.
+    const Point pointer = Stage::current().input.position();
+    _pointerStartX = _screen.stageMatrix().inverted().map(Point{pointer.x - dragged, pointer.y}).x;
     _holderStartX = _holder.x;
     _screen.childrenTakeInput = false;
     listen(Stage::current(), PointerEvent::MOVE, [this] { followPointer(); });
     listen(Stage::current(), PointerEvent::RELEASE, [this] { endDrag(); });
+    followPointer();
 }
 
 double PageTurner::dragDistance() const {

@@ -19,7 +19,8 @@ public:
 
 private:
     void onArrow(const BackButton& arrow, int step);
-    void startDrag();
+    // `dragged`: stage pixels that the pointer has moved to the right since the press.
+    void startDrag(double dragged);
     void followPointer();
     void endDrag();
     // How far the holder has been pulled to the left.

@@ -57,7 +57,7 @@ protected:
     // The same for an answer whose failures the player is not told of.
     void guardedSilently(const Callback& steps);
     // An empty message is left out of the event.
-    void reportFailure(const std::string& message);
+    virtual void reportFailure(const std::string& message);
 
     // When the request left whose answer is being handled.
     const BalanceBook::Moment& asked() const { return _asked; }

@@ -6,6 +6,11 @@
 
 namespace vevizir::slot {
 
+void LoadStepService::reportFailure(const std::string& message) {
+    HTTPServiceAbstract::reportFailure(message);
+    slot->silence();
+}
+
 void SlotDataLoaderService::requestData(int destinationId, std::shared_ptr<ClassDomain>) {
     request(game->slotDataUrl(), {{"did", std::to_string(destinationId)}});
 }

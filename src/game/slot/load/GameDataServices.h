@@ -13,8 +13,17 @@ public:
     virtual void requestData(int destinationId, std::shared_ptr<ClassDomain> domain = nullptr) = 0;
 };
 
+// A step of the visit's set-up that asks the game server. One that fails ends the visit, which owns whatever was to
+// follow it: the error pop-up is the last of it.
+class LoadStepService : public HTTPServiceAbstract, public IGameDataLoaderService {
+protected:
+    void reportFailure(const std::string& message) override;
+
+    Inject<SlotModel> slot{*this};
+};
+
 // Loads the lines, bets and pay values into the SlotModel, then sends SLOT_DATA_RECEIVED.
-class SlotDataLoaderService final : public HTTPServiceAbstract, public IGameDataLoaderService {
+class SlotDataLoaderService final : public LoadStepService {
 public:
     static constexpr std::string_view NAME = "slot_data_service";
 
@@ -26,12 +35,11 @@ private:
     void creditArrivalCoins();
 
     Inject<ISlotDataParser> parser{*this};
-    Inject<SlotModel> slot{*this};
     Inject<UserModel> user{*this};
 };
 
 // Loads the strips into the ReelModel, then sends REEL_DATA_RECEIVED with the domain that it was handed.
-class ReelDataLoaderService final : public HTTPServiceAbstract, public IGameDataLoaderService {
+class ReelDataLoaderService final : public LoadStepService {
 public:
     static constexpr std::string_view NAME = "reel_data_service";
 
@@ -42,7 +50,6 @@ private:
 
     Inject<IReelDataParser> parser{*this};
     Inject<ReelModel> strips{*this};
-    Inject<SlotModel> slot{*this};
     std::shared_ptr<ClassDomain> _domain;
 };
 

@@ -17,6 +17,8 @@ void SlotAssetsLoaderService::handleLoadComplete() {
     } catch (const std::exception& failure) {
         warn("the destination's package cannot be played: {}", failure.what());
         moduleBus.send(ClientEvent::HTTP_REQUEST_ERROR, {key::error = failure.what()});
+        // That ends the visit, as any failed step of its load does.
+        slot->silence();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/slot/SlotModel.h"
 #include "game/service/asset/HTTPAssetServiceAbstract.h"
 
 namespace vevizir::slot {
@@ -24,6 +25,8 @@ public:
 private:
     void handleProgress(double bytesLoaded, double bytesTotal) override;
     void handleLoadComplete() override;
+
+    Inject<SlotModel> slot{*this};
 };
 
 } // namespace vevizir::slot

@@ -13,20 +13,28 @@ constexpr Millis SALE_DELAY = 1.7s;
 void WelcomeScreenMediator::onRegister() {
     contextBus.on(SlotEvent::ASSETS_LOADED, [this](const Event& e) {
         if (slot->firstTime) welcome(*e[key::domain]);
-        else after(SALE_DELAY, [this] { offerSale(); });
+        else offerSaleLater();
     });
 
-    onView(ClientEvent::USER_TOKENS_AMOUNT_INCREASED,
-           [this](const Event& e) { moduleBus.send(e.with({key::tokensAmount = user->tokens})); });
-    onView(SlotEvent::START_PLAYING, [this](const Event& e) {
-        if (user->firstTimer && slot->firstTime && slot->isFirstDestination()) {
-            moduleBus.send(ClientEvent::SHOW_SPIN_TUTORIAL);
-        }
-        moduleBus.send(e);
+    relayForTheVisit();
+}
+
+// The visit owns these, so that the welcome screen is heard only while the visit goes on: its count-up and its start of
+// play do not follow the error pop-up of a later step of the load that failed.
+void WelcomeScreenMediator::relayForTheVisit() {
+    SlotModel& visit = *slot;
+    visit.listen(*view, ClientEvent::USER_TOKENS_AMOUNT_INCREASED, [&visit, user = user.shared()](const Event& e) {
+        visit.moduleBus.send(e.with({key::tokensAmount = user->tokens}));
     });
-    relay(view, moduleBus,
-          {SoundEvent::BUTTON_CLICKED, SoundEvent::DAILY_BONUS, ClientEvent::SHOW_COLLECTIONS_POPUP,
-           ClientEvent::CLIENT_TRACK_EVENT});
+    visit.listen(*view, SlotEvent::START_PLAYING, [&visit, user = user.shared()](const Event& e) {
+        if (user->firstTimer && visit.firstTime && visit.isFirstDestination()) {
+            visit.moduleBus.send(ClientEvent::SHOW_SPIN_TUTORIAL);
+        }
+        visit.moduleBus.send(e);
+    });
+    visit.moduleBus.dispatcher().receiveFrom(*view, visit,
+                                             {SoundEvent::BUTTON_CLICKED, SoundEvent::DAILY_BONUS,
+                                              ClientEvent::SHOW_COLLECTIONS_POPUP, ClientEvent::CLIENT_TRACK_EVENT});
 }
 
 void WelcomeScreenMediator::welcome(const ClassDomain& domain) {
@@ -43,9 +51,15 @@ void WelcomeScreenMediator::welcome(const ClassDomain& domain) {
     visit.after(WELCOME_SOUND_DELAY, [&visit] { visit.moduleBus.send(SoundEvent::SLOT_PLAY_WELCOME); });
 }
 
-void WelcomeScreenMediator::offerSale() {
-    if (!user->destinationCurrencySale) return;
-    moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
+// The visit owns this wait, so that the sale comes only while the visit goes on: not once the player has left, nor
+// after a later step of the load has failed.
+void WelcomeScreenMediator::offerSaleLater() {
+    SlotModel& visit = *slot;
+    visit.after(SALE_DELAY, [&visit, user = user.shared()] {
+        if (user->destinationCurrencySale) {
+            visit.moduleBus.send(ClientEvent::SHOW_CURRENCY_SALE_POPUP, {key::isLevelUpSale = false});
+        }
+    });
 }
 
 } // namespace vevizir::slot

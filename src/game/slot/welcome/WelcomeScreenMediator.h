@@ -10,8 +10,9 @@ namespace vevizir::slot {
 // Greets the player once the package is there: with the welcome screen on a first visit, with the sale on any other.
 class WelcomeScreenMediator final : public Mediator<WelcomeScreenHolder> {
     void onRegister() override;
+    void relayForTheVisit();
     void welcome(const ClassDomain& domain);
-    void offerSale();
+    void offerSaleLater();
 
     Inject<SlotModel> slot{*this};
     Inject<UserModel> user{*this};
