@@ -17,9 +17,7 @@ double readBalance(const Json& balance) {
 
 Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& itemsBeingBought,
                                       const ShoppingModel& shopping) const {
-    const Json document = Json::parse(answer);
-    // Unlike the other endpoints, this one gives its error as a plain text.
-    if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error.text());
+    const Json document = readAnswer(answer);
 
     const ItemList souvenirs = shopping.collectionsInventory.value_or(ItemList{});
     const Json badges = document["badges"];
