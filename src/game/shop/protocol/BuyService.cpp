@@ -105,27 +105,11 @@ void PurchaseCollectionItemsCommand::execute(const Event& event) {
     buyService->buyItems(event[key::itemIds], event.get(key::totalPriceInCoins), event.get(key::totalPriceInTokens));
 }
 
-void PurchasedCommand::applyRemainingCoins(const Event& transaction) {
-    const double coins = transaction.get(key::remainingCoins, NOT_A_NUMBER);
-    if (std::isnan(coins)) return;
-    user->coins = coins;
-    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = coins});
-}
-
-void PurchasedCommand::applyRemainingTokens(const Event& transaction) {
+void GiftsPurchasedCommand::execute(const Event& transaction) {
     const double tokens = transaction.get(key::remainingTokens, NOT_A_NUMBER);
     if (std::isnan(tokens)) return;
     user->tokens = tokens;
     moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = tokens});
-}
-
-void ItemPurchasedCommand::execute(const Event& event) {
-    applyRemainingCoins(event);
-    applyRemainingTokens(event);
-    for (const auto& booster : event.get(key::purchasedItems)) {
-        user->addPurchasedItem(std::make_shared<PurchasedItemVO>(PurchasedItemVO{
-            .id = booster->id, .status = booster->status, .itemId = booster->itemId, .itemVO = booster->itemVO}));
-    }
 }
 
 } // namespace vevizir::shop
