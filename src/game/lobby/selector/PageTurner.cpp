@@ -42,8 +42,9 @@ void PageTurner::startDrag() {
     _pointerStartX = _screen.pointer().x;
     _holderStartX = _holder.x;
     _screen.childrenTakeInput = false;
-    listen(Stage::current(), PointerEvent::MOVE, [this] { followPointer(); });
-    listen(Stage::current(), PointerEvent::RELEASE, [this] { endDrag(); });
+    // A swipe that begins before the last drag has ended finds them there.
+    listen(Stage::current(), PointerEvent::MOVE, Handler::keyed(this, [this] { followPointer(); }));
+    listen(Stage::current(), PointerEvent::RELEASE, Handler::keyed(this, [this] { endDrag(); }));
 }
 
 double PageTurner::dragDistance() const {
