@@ -27,8 +27,8 @@ void EventDispatcher::forward(EventDispatcher& child, std::initializer_list<Even
 }
 
 void EventDispatcher::receiveFrom(EventDispatcher& source, Owner& owner, std::initializer_list<EventType> types) {
-    Handler passOn = [this, self = OwnerRef(*this)](const Event& event) { self.call([&] { raise(event); }); };
-    passOn.identity = this;
+    const Handler passOn =
+        Handler::keyed(this, [this, self = OwnerRef(*this)](const Event& event) { self.call([&] { raise(event); }); });
     for (const EventType& type : types) source.addListener(owner, type, passOn);
 }
 
@@ -40,18 +40,18 @@ void EventDispatcher::addListener(Owner& owner, const EventType& type, Handler h
     std::erase_if(_listeners, [](const auto& listener) { return !listener->owner.get(); });
 
     const auto same = [&](const auto& listener) {
-        return listener->handler.identity == handler.identity && listener->type == type && listener->owner.is(owner);
+        return listener->handler.key == handler.key && listener->type == type && listener->owner.is(owner);
     };
-    if (handler.identity && std::ranges::any_of(_listeners, same)) return;
+    if (handler.key && std::ranges::any_of(_listeners, same)) return;
 
     const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
     _listeners.insert(place, std::make_shared<const Listener>(Listener{type, owner, std::move(handler), priority}));
 }
 
-void EventDispatcher::removeListeners(const Owner& owner, const EventType* type, const void* identity) {
+void EventDispatcher::removeListeners(const Owner& owner, const EventType* type, const void* key) {
     std::erase_if(_listeners, [&](const auto& listener) {
         return listener->owner.is(owner) && (!type || listener->type == *type) &&
-               (!identity || listener->handler.identity == identity);
+               (!key || listener->handler.key == key);
     });
 }
 

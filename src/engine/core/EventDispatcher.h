@@ -22,8 +22,8 @@ public:
     std::size_t listenerCount() const;
 
     void addListener(Owner& owner, const EventType& type, Handler handler, int priority = 0);
-    // Of every type when `type` is null; of every handler when `identity` is.
-    void removeListeners(const Owner& owner, const EventType* type, const void* identity = nullptr);
+    // Of every type when `type` is null; of every handler when `key` is.
+    void removeListeners(const Owner& owner, const EventType* type, const void* key = nullptr);
 
 protected:
     // Called before the listeners of every event.

@@ -6,7 +6,6 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 namespace vevizir::inline engine {
@@ -16,21 +15,26 @@ class Owner;
 
 using Callback = std::function<void()>;
 
-// A lambda that takes the event, or nothing. One and the same lambda expression counts as one handler, which is what
-// makes adding a listener twice harmless.
+// A lambda that takes the event, or nothing. Each that is added is a listener of its own, whatever it captures. Where
+// adding a listener again must have no effect, give it a key: one with the key, owner and type of a listener that is
+// already there is not added.
 struct Handler {
     template <std::invocable<const Event&> Function>
-    Handler(Function function) : call(std::move(function)), identity(&typeid(Function)) {}
+    Handler(Function function) : call(std::move(function)) {}
 
     template <std::invocable Function>
-    Handler(Function function)
-        : call([function = std::move(function)](const Event&) { function(); }), identity(&typeid(Function)) {}
+    Handler(Function function) : call([function = std::move(function)](const Event&) { function(); }) {}
 
-    // A callback that was handed in has no identity of its own: it is added each time.
-    Handler(Callback callback) : call([callback = std::move(callback)](const Event&) { callback(); }) {}
+    // Any address that tells this listener from the owner's others of the same type, such as its object.
+    template <class Function>
+    static Handler keyed(const void* key, Function function) {
+        Handler handler(std::move(function));
+        handler.key = key;
+        return handler;
+    }
 
     std::function<void(const Event&)> call;
-    const void* identity = nullptr;
+    const void* key = nullptr;
 };
 
 // A weak hold on an owner, for whatever calls it back later.

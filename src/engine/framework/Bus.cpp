@@ -16,9 +16,8 @@ public:
     void map(const Row& row) {
         if (isMapped(row)) return;
         const auto mapped = std::make_shared<MappedRow>(MappedRow{row});
-        Handler handler = [this, mapped](const Event& event) { run(*mapped, event); };
-        handler.identity = mapped.get();
-        addListener(*this, row.type, std::move(handler));
+        addListener(*this, row.type,
+                    Handler::keyed(mapped.get(), [this, mapped](const Event& event) { run(*mapped, event); }));
         _rows.push_back(mapped);
     }
 

@@ -20,9 +20,10 @@ void ScrollBarBase::destroy() {
 void ScrollBarBase::onAddedToStage() {
     _topLimit = scrollBarBkgMc.y;
     _scrollRange = std::max(0.0, measureRange());
-    listen(scrollKnobMc, PointerEvent::PRESS, [this] { startDrag(); });
+    // Being added again must not add them twice.
+    listen(scrollKnobMc, PointerEvent::PRESS, Handler::keyed(this, [this] { startDrag(); }));
     listen(Stage::current(), PointerEvent::WHEEL,
-           [this](const Event& e) { moveKnobTo(scrollKnobMc.y - e[PointerEvent::delta]); });
+           Handler::keyed(this, [this](const Event& e) { moveKnobTo(scrollKnobMc.y - e[PointerEvent::delta]); }));
 }
 
 void ScrollBarBase::onRemovedFromStage() {
@@ -37,11 +38,12 @@ void ScrollBarBase::moveKnobTo(double knobY) {
 
 void ScrollBarBase::startDrag() {
     _yOffset = pointer().y - scrollKnobMc.y;
-    listen(Stage::current(), PointerEvent::MOVE, [this] { moveKnobTo(pointer().y - _yOffset); });
-    listen(Stage::current(), PointerEvent::RELEASE, [this] {
-        unlisten(Stage::current(), PointerEvent::MOVE);
-        unlisten(Stage::current(), PointerEvent::RELEASE);
-    });
+    // A press that the last drag's release missed, outside the window, finds them there.
+    listen(Stage::current(), PointerEvent::MOVE, Handler::keyed(this, [this] { moveKnobTo(pointer().y - _yOffset); }));
+    listen(Stage::current(), PointerEvent::RELEASE, Handler::keyed(this, [this] {
+               unlisten(Stage::current(), PointerEvent::MOVE);
+               unlisten(Stage::current(), PointerEvent::RELEASE);
+           }));
 }
 
 } // namespace vevizir::inline kit

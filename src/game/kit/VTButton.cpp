@@ -24,9 +24,10 @@ void VTButton::setEnable(bool enable) {
     stopAt(enable ? ENABLE : DISABLE);
 }
 
+// Keyed, since enabling an enabled button must not add them again.
 void VTButton::addEventListeners() {
-    _feedback.listen(*this, PointerEvent::PRESS, [this] { onMouseDownEvent(); });
-    _feedback.listen(*this, PointerEvent::RELEASE, [this] { onMouseUp(); });
+    _feedback.listen(*this, PointerEvent::PRESS, Handler::keyed(this, [this] { onMouseDownEvent(); }));
+    _feedback.listen(*this, PointerEvent::RELEASE, Handler::keyed(this, [this] { onMouseUp(); }));
 }
 
 void VTButton::removeEventListeners() {
@@ -35,8 +36,8 @@ void VTButton::removeEventListeners() {
 
 void HoverButton::addEventListeners() {
     VTButton::addEventListeners();
-    _feedback.listen(*this, PointerEvent::OVER, [this] { onMouseOver(); });
-    _feedback.listen(*this, PointerEvent::OUT, [this] { onMouseOut(); });
+    _feedback.listen(*this, PointerEvent::OVER, Handler::keyed(this, [this] { onMouseOver(); }));
+    _feedback.listen(*this, PointerEvent::OUT, Handler::keyed(this, [this] { onMouseOut(); }));
 }
 
 } // namespace vevizir::inline kit

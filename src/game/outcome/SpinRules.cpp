@@ -1,9 +1,9 @@
 #include "game/outcome/SpinRules.h"
 
+#include "game/event/ClientEvent.h"
 #include "game/event/SlotEvent.h"
 #include "game/model/destination/DestinationVO.h"
 #include "game/model/shopping/ItemVO.h"
-#include "game/model/slot/SpinResultVO.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +55,15 @@ std::vector<EventType> takeNewStars(const StarsData& stars, DestinationVO& desti
         if (stars.*star.earned && !std::exchange(destination.*star.held, true)) awards.push_back(star.award);
     }
     return awards;
+}
+
+bool makeClosingChecks(SlotModel& slot, bool firstTimer, const BusPort& moduleBus, const BusPort& contextBus) {
+    if (!slot.takeClosingChecks()) return false;
+    if (slot.takeBoostersTutorial(firstTimer)) moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
+    if (const auto result = slot.spinResult()) {
+        contextBus.send(SlotEvent::CHECK_STAR_AWARDS, {key::starsData = result->starsData});
+    }
+    return true;
 }
 
 } // namespace vevizir::outcome

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/framework/Bus.h"
 #include "game/event/PayloadTypes.h"
-#include "game/model/slot/ReelSymbolVO.h"
+#include "game/model/slot/SlotModel.h"
 
 // Rules that the chain shares with its pop-ups and with the slot.
 namespace vevizir::outcome {
@@ -15,5 +15,10 @@ int winFactor(std::string_view boosterType);
 
 // Gives the destination the stars that it does not hold yet, and returns the award event of each.
 std::vector<EventType> takeNewStars(const StarsData& stars, DestinationVO& destination);
+
+// Makes the checks that close the latest spin of the open slot, unless they have been made: the boosters tutorial when
+// it is due, and the star check of the spin's result. The spin's outcome makes them at its end or, when it did not get
+// so far, the next spin request. Says whether they were still to be made.
+bool makeClosingChecks(SlotModel& slot, bool firstTimer, const BusPort& moduleBus, const BusPort& contextBus);
 
 } // namespace vevizir::outcome

@@ -34,7 +34,7 @@ TEST(EventDispatcher, WalksTheListAsItWasByPriorityThenOrder) {
     first.listen(source, TestEvent::PING, [&] {
         order += "1";
         second.unlisten(source);
-        late.listen(source, TestEvent::PING, [&] { order += "L"; });
+        late.listen(source, TestEvent::PING, Handler::keyed(&late, [&] { order += "L"; }));
     });
     second.listen(source, TestEvent::PING, [&] { order += "2"; });
     urgent.listen(source, TestEvent::PING, Handler([&] { order += "U"; }), 1);
@@ -44,6 +44,24 @@ TEST(EventDispatcher, WalksTheListAsItWasByPriorityThenOrder) {
         order += " ";
     }
     EXPECT_EQ(order, "U12 U1L U1L ");
+}
+
+TEST(EventDispatcher, AddsEveryListenerButOneWithTheKeyOfAnother) {
+    EventDispatcher source;
+    Owner owner, other;
+    std::string heard;
+    for (const char* name : {"a", "b", "c"}) {
+        owner.listen(source, TestEvent::PING, [&heard, name] { heard += name; });
+        owner.listen(source, TestEvent::PING, Handler::keyed(&source, [&heard, name] { heard += name[0] - 32; }));
+    }
+    other.listen(source, TestEvent::PING, Handler::keyed(&source, [&] { heard += "O"; }));
+
+    source.raise(TestEvent::PING);
+    EXPECT_EQ(heard, "aAbcO");
+    source.removeListeners(owner, &TestEvent::PING, &source);
+    source.raise(TestEvent::PING);
+    EXPECT_EQ(heard, "aAbcO"
+                     "abcO");
 }
 
 TEST(Owner, OutlivesItsOwnCallbackAndHearsNothingAfterwards) {

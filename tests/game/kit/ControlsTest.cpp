@@ -48,6 +48,19 @@ TEST_F(ControlsTest, TheScrollBarReportsEveryMoveAndStaysOnItsTrack) {
     std::vector<double> reports;
     owner.listen(bar, ScrollBarEvent::SCROLLING, [&](const Event& e) { reports.push_back(e[key::percentage]); });
 
+    // Added to the stage again, it reports each move of a drag once all the same.
+    const auto reportsOfADrag = [&] {
+        reports.clear();
+        drag({112, 110}, {112, 110 + range / 2});
+        drag({112, 110 + range / 2}, {112, 0});
+        return std::exchange(reports, {}).size();
+    };
+    const std::size_t once = reportsOfADrag();
+    const std::shared_ptr<SmallScrollBar> held = shared(bar);
+    game().stage.applicationLayer->removeChild(bar);
+    game().stage.applicationLayer->addChild(held);
+    EXPECT_EQ(reportsOfADrag(), once);
+
     wheel(10);
     wheel(-range / 4);
     EXPECT_THAT(reports, ElementsAre(0, 25));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/NumberFormat.h"
 #include "game/kit/VTButton.h"
+#include "game/model/ActorTest.h"
 #include "game/outcome/SpinRules.h"
 
 namespace vevizir::outcome {
@@ -319,6 +320,46 @@ TEST(SpinRulesTest, FreeSpinsComeFromTheScatterOfThePayTable) {
         EXPECT_EQ(freeSpinsWon({wild, scatter}, count), byCount[count]) << count;
     }
     EXPECT_EQ(freeSpinsWon({wild}, 3), 0);
+}
+
+class ClosingChecksTest : public ActorTest<SlotModel> {};
+
+// The end of a spin's outcome and the next spin request both make them; they must agree on when.
+TEST_F(ClosingChecksTest, AreMadeOnceASpinAndTheBoostersTutorialOnlyForSpinsByHand) {
+    struct Case {
+        const char* state;
+        void (*set)(SlotModel&);
+        bool made, tutorial, stars;
+    };
+    const Case cases[] = {
+        {"played by hand", [](SlotModel&) {}, true, true, true},
+        {"checked already", [](SlotModel& slot) { slot.gameStatusChecked = true; }, false, false, false},
+        {"not due yet", [](SlotModel& slot) { --slot.cumulativeSpins; }, true, false, true},
+        {"a free spin", [](SlotModel& slot) { slot.freeSpin = true; }, true, false, true},
+        {"an automatic spin", [](SlotModel& slot) { slot.autoSpin = true; }, true, false, true},
+        {"free spins of an earlier visit", [](SlotModel& slot) { slot.pendingFreeSpins = 3; }, true, false, true},
+        {"no result yet", [](SlotModel& slot) { slot.setSpinResult(nullptr); }, true, true, false},
+    };
+    Owner ear;
+    int tutorials = 0, starChecks = 0;
+    ear.listen(context->moduleBus.dispatcher(), ClientEvent::SHOW_BOOSTERS_TUTORIAL, [&] { ++tutorials; });
+    ear.listen(context->contextBus.dispatcher(), SlotEvent::CHECK_STAR_AWARDS, [&] { ++starChecks; });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.state);
+        const std::shared_ptr<SlotModel> held = context->injector.make<SlotModel>();
+        SlotModel& slot = *held;
+        slot.name = "Paris";
+        slot.cumulativeSpins = slot.boosterSpinCheck;
+        slot.setSpinResult(std::make_shared<SpinResultVO>());
+        test.set(slot);
+        tutorials = starChecks = 0;
+
+        EXPECT_EQ(makeClosingChecks(slot, false, context->moduleBus, context->contextBus), test.made);
+        EXPECT_EQ(tutorials, test.tutorial);
+        EXPECT_EQ(starChecks, test.stars);
+        EXPECT_FALSE(makeClosingChecks(slot, false, context->moduleBus, context->contextBus));
+        EXPECT_EQ(tutorials + starChecks, test.tutorial + test.stars);
+    }
 }
 
 } // namespace

@@ -80,6 +80,18 @@ TEST_F(Post, OnlyAGoodAnswerCountsAsPosted) {
     EXPECT_EQ(model<UserModel>().coins, 12.5);
 }
 
+TEST_F(Post, AnAcceptedPostcardsBalancesLeaveWhatWasSpentMeanwhile) {
+    UserModel& user = model<UserModel>();
+    game().http.latency = 1s;
+    answer("/accept_postcard", {R"({"coins": 100, "tokens": 5})"});
+    model<IAcceptPostcardPostService>().postData(7);
+    model<BalanceBook>().openSpin(10, 2);
+    wait(2s);
+    EXPECT_EQ(posted("received_postcard_id"), Values{"7"});
+    EXPECT_EQ(user.coins, 90);
+    EXPECT_EQ(user.tokens, 3);
+}
+
 TEST_F(Post, TheServerTakesEverySmallRequest) {
     model<IPostPageLikedUpdateService>().postData();
     model<IPostNewDestinationViewedService>().postUpdate();

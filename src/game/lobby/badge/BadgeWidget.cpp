@@ -46,9 +46,10 @@ void BadgeWidget::setComingSoon(bool comingSoon) {
     stopAt("coming_soon");
 }
 
+// Keyed, since enabling or unlocking the badge again must not add them twice.
 void BadgeWidget::followPointer() {
-    _hover.listen(*this, PointerEvent::OVER, [this] { showHover(true); });
-    _hover.listen(*this, PointerEvent::OUT, [this] { showHover(false); });
+    _hover.listen(*this, PointerEvent::OVER, Handler::keyed(this, [this] { showHover(true); }));
+    _hover.listen(*this, PointerEvent::OUT, Handler::keyed(this, [this] { showHover(false); }));
     showHover(false);
 }
 

@@ -96,12 +96,13 @@ void DestinationSelector::placeButton(const std::shared_ptr<DestinationButton>& 
     _buttonHolder->addChild(button);
 }
 
+// A destination that is unlocked while its button shows must not be selected twice by one tap.
 void DestinationSelector::makePlayable(DestinationButton& button) {
     button.setEnable(true);
-    listen(button, PointerEvent::CLICK, [this, &button] { onButtonClick(button); });
-    listen(button, PointerEvent::OUT, [this, &button] { onButtonOut(button); });
+    listen(button, PointerEvent::CLICK, Handler::keyed(this, [this, &button] { onButtonClick(button); }));
+    listen(button, PointerEvent::OUT, Handler::keyed(this, [this, &button] { onButtonOut(button); }));
     // The press that begins a swipe is no tap.
-    listen(button, PointerEvent::SWIPE, [&button] { button.setEnable(true); });
+    listen(button, PointerEvent::SWIPE, Handler::keyed(this, [&button] { button.setEnable(true); }));
 }
 
 void DestinationSelector::onButtonClick(const DestinationButton& button) {

@@ -44,8 +44,9 @@ void PageTurner::startDrag(double dragged) {
     _pointerStartX = _screen.stageMatrix().inverted().map(Point{pointer.x - dragged, pointer.y}).x;
     _holderStartX = _holder.x;
     _screen.childrenTakeInput = false;
-    listen(Stage::current(), PointerEvent::MOVE, [this] { followPointer(); });
-    listen(Stage::current(), PointerEvent::RELEASE, [this] { endDrag(); });
+    // A swipe that begins before the last drag has ended finds them there.
+    listen(Stage::current(), PointerEvent::MOVE, Handler::keyed(this, [this] { followPointer(); }));
+    listen(Stage::current(), PointerEvent::RELEASE, Handler::keyed(this, [this] { endDrag(); }));
     followPointer();
 }
 

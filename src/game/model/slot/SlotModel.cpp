@@ -84,6 +84,7 @@ void SlotModel::reset() {
 
 bool SlotModel::takeBoostersTutorial(bool firstTimer) {
     constexpr unsigned FIRST_TIMERS_SPIN = 5;
+    if (nextSpinIsFree() || autoSpin) return false;
     if (isFirstDestination()) return firstTimer && firstTime && cumulativeSpins == FIRST_TIMERS_SPIN;
     if (cumulativeSpins != boosterSpinCheck) return false;
     increaseBoosterSpinCheck();

@@ -4,6 +4,8 @@
 #include "game/model/slot/ReelSymbolVO.h"
 #include "game/model/slot/SpinResultVO.h"
 
+#include <utility>
+
 namespace vevizir::inline model {
 
 // One pay line of the slot.
@@ -60,6 +62,8 @@ public:
     bool isFirstDestination() const { return toLower(name) == "las vegas"; }
     // The next spin comes without a tap.
     bool spinsByItself() const { return freeSpin || autoSpin; }
+    // The next spin costs nothing, also the first of those left from an earlier visit.
+    bool nextSpinIsFree() const { return freeSpin || pendingFreeSpins > 0; }
 
     // NaN while the index lies outside the list.
     double betPerLine() const;
@@ -94,8 +98,12 @@ public:
     void incrementCumulativeSpins() { ++cumulativeSpins; }
     // Called when the tutorial is shown, this makes it due at spins 4, 12, 36 and so on.
     void increaseBoosterSpinCheck() { boosterSpinCheck = 2 * boosterSpinCheck + cumulativeSpins; }
-    // Whether the boosters tutorial is due at this spin; if so, it is counted as shown.
+    // Whether the boosters tutorial is due at this spin; if so, it is counted as shown. It never is while the spins
+    // come without a tap.
     bool takeBoostersTutorial(bool firstTimer);
+    // Whether the checks that close the latest spin are still to be made; if so, they count as made now. Whichever
+    // comes first makes them: the end of the spin's outcome, the next spin request, or the end of the visit.
+    bool takeClosingChecks() { return !std::exchange(gameStatusChecked, true); }
 
 private:
     int stepOf(double amount) const;

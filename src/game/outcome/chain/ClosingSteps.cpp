@@ -21,11 +21,7 @@ void CheckGameStatusCommand::execute(const Event&) {
     } else {
         contextBus.send(SlotEvent::SPIN_PROCESS_COMPLETED);
         guideNewPlayer();
-        if (slot->gameStatusChecked) return;
-
-        if (slot->takeBoostersTutorial(user->firstTimer)) moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
-        contextBus.send(SlotEvent::CHECK_STAR_AWARDS, {key::starsData = result().starsData});
-        slot->gameStatusChecked = true;
+        if (!makeClosingChecks(*slot, user->firstTimer, moduleBus, contextBus)) return;
     }
 
     user->mergeBadges(result().badges);

@@ -20,9 +20,15 @@ std::optional<std::string> faultOf(const std::string& location) {
 
 } // namespace
 
+std::optional<std::string> refusalOf(const Json& answer) {
+    const Json error = answer["error"];
+    if (!error.flag()) return std::nullopt;
+    return error.isObject() ? error["message"].text() : error.text();
+}
+
 Json readAnswer(std::string_view text) {
     Json document = Json::parse(text);
-    if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error["message"].text());
+    if (std::optional<std::string> reason = refusalOf(document)) throw ServerRefusal(std::move(*reason));
     return document;
 }
 

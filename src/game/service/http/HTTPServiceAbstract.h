@@ -16,8 +16,13 @@ public:
     using Failure::Failure;
 };
 
-// The document of a game-server answer. Throws a ServerRefusal when it has a top-level `error`, and a Failure when the
-// text is not JSON.
+// Why the server refused the request that this answers; nothing when it did not. A refusal has a top-level `error`
+// that counts as true. Most endpoints give an object with the reason as its `message`; the spin and the souvenir
+// purchase give the reason as a plain text.
+std::optional<std::string> refusalOf(const Json& answer);
+
+// The document of a game-server answer. Throws a ServerRefusal when it is a refusal, and a Failure when the text is
+// not JSON.
 Json readAnswer(std::string_view text);
 
 // Base of every service that talks to the game server. It has one request under way at a time: a newer one abandons

@@ -67,7 +67,8 @@ void AcceptPostcardPostService::postData(int receivedPostcardId) {
 void AcceptPostcardPostService::handleLoadComplete(const std::string& answer) {
     guardedSilently([&] {
         const BalanceUpdate update = BalanceUpdate::fromJson(Json::parse(answer));
-        applyBalances(update.coins, update.tokens, *user, moduleBus);
+        applyBalances(balances->coinsNow(asked(), update.coins), balances->tokensNow(asked(), update.tokens), *user,
+                      moduleBus);
     });
 }
 

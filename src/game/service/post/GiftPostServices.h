@@ -67,7 +67,7 @@ public:
     virtual void postData(int receivedPostcardId) = 0;
 };
 
-// Accepts a postcard and applies the new balances. A bad answer is not reported.
+// Accepts a postcard and applies the new balances. A bad answer is not reported. Nothing calls it yet.
 class AcceptPostcardPostService final : public HTTPServiceAbstract, public IAcceptPostcardPostService {
 public:
     void postData(int receivedPostcardId) override;

@@ -18,13 +18,13 @@ const Purchase& purchaseOf(const Event& notice) {
     return notice[device::key::purchases].at(0);
 }
 
-// The store itself owns this listener, so a purchase that ends while the game is restarting is kept too. Once it is
-// consumed the store knows nothing of it any more, hence the order.
+// The store itself owns this listener, so a purchase that ends while the game is restarting is kept too; the key keeps
+// each restart from adding it again. Once it is consumed the store knows nothing of it any more, hence the order.
 void keepEveryReceipt(IStore& store) {
-    store.listen(store, StoreEvent::PURCHASE_SUCCEEDED, [&store](const Event& notice) {
-        KeptReceipts::keep(purchaseOf(notice));
-        store.consume(purchaseOf(notice).productId);
-    });
+    store.listen(store, StoreEvent::PURCHASE_SUCCEEDED, Handler::keyed(&store, [&store](const Event& notice) {
+                     KeptReceipts::keep(purchaseOf(notice));
+                     store.consume(purchaseOf(notice).productId);
+                 }));
 }
 
 } // namespace

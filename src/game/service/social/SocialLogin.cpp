@@ -19,9 +19,10 @@ void SocialLogin::init(const std::string& applicationId, bool autoLogIn) {
         if (!serverLoginBegun()) onFailed();
         return;
     }
-    listen(*network, SocialNetworkEvent::LOGGED_IN, [this] { onLoggedIn(); });
-    listen(*network, SocialNetworkEvent::LOGIN_CANCELLED, [this] { onCancelled(); });
-    listen(*network, SocialNetworkEvent::LOGIN_FAILED, [this] { onFailed(); });
+    // A later init must not add them again.
+    listen(*network, SocialNetworkEvent::LOGGED_IN, Handler::keyed(this, [this] { onLoggedIn(); }));
+    listen(*network, SocialNetworkEvent::LOGIN_CANCELLED, Handler::keyed(this, [this] { onCancelled(); }));
+    listen(*network, SocialNetworkEvent::LOGIN_FAILED, Handler::keyed(this, [this] { onFailed(); }));
     network->init(applicationId);
     login();
 }

@@ -17,9 +17,7 @@ double readBalance(const Json& balance) {
 
 Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& itemsBeingBought,
                                       const ShoppingModel& shopping) const {
-    const Json document = Json::parse(answer);
-    // Unlike the other endpoints, this one gives its error as a plain text.
-    if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error.text());
+    const Json document = readAnswer(answer);
 
     const ItemList souvenirs = shopping.collectionsInventory.value_or(ItemList{});
     const Json badges = document["badges"];
@@ -107,27 +105,11 @@ void PurchaseCollectionItemsCommand::execute(const Event& event) {
     buyService->buyItems(event[key::itemIds], event.get(key::totalPriceInCoins), event.get(key::totalPriceInTokens));
 }
 
-void PurchasedCommand::applyRemainingCoins(const Event& transaction) {
-    const double coins = transaction.get(key::remainingCoins, NOT_A_NUMBER);
-    if (std::isnan(coins)) return;
-    user->coins = coins;
-    moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = coins});
-}
-
-void PurchasedCommand::applyRemainingTokens(const Event& transaction) {
+void GiftsPurchasedCommand::execute(const Event& transaction) {
     const double tokens = transaction.get(key::remainingTokens, NOT_A_NUMBER);
     if (std::isnan(tokens)) return;
     user->tokens = tokens;
     moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = tokens});
-}
-
-void ItemPurchasedCommand::execute(const Event& event) {
-    applyRemainingCoins(event);
-    applyRemainingTokens(event);
-    for (const auto& booster : event.get(key::purchasedItems)) {
-        user->addPurchasedItem(std::make_shared<PurchasedItemVO>(PurchasedItemVO{
-            .id = booster->id, .status = booster->status, .itemId = booster->itemId, .itemVO = booster->itemVO}));
-    }
 }
 
 } // namespace vevizir::shop

@@ -74,24 +74,12 @@ class PurchaseCollectionItemsCommand final : public Command {
     void execute(const Event& event) override;
 };
 
-// Base of the commands that follow a confirmed purchase. A balance that the event does not give stays as it is.
-class PurchasedCommand : public Command {
-protected:
-    // Each stores and announces what the purchase has left.
-    void applyRemainingCoins(const Event& transaction);
-    void applyRemainingTokens(const Event& transaction);
+// After souvenirs, whose coins the buy service has seen to. It has also taken the tokens from the balance book, and
+// leaves them out when the answer named none.
+class GiftsPurchasedCommand final : public Command {
+    void execute(const Event& event) override;
 
     Inject<UserModel> user{*this};
-};
-
-// After souvenirs, whose coins the buy service has seen to.
-class GiftsPurchasedCommand final : public PurchasedCommand {
-    void execute(const Event& event) override { applyRemainingTokens(event); }
-};
-
-// After a booster that was bought by itself.
-class ItemPurchasedCommand final : public PurchasedCommand {
-    void execute(const Event& event) override;
 };
 
 } // namespace vevizir::shop

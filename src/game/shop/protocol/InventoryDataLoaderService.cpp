@@ -34,7 +34,7 @@ InventoryData InventoryDataParser::parse(std::string_view answer, ShoppingType k
     const Json entries = document["InventoryData"];
 
     InventoryData data;
-    data.refused = document["error"].flag();
+    data.refused = refusalOf(document).has_value();
     if (kind == ShoppingType::NONE) data.postcards = entries.map(readPostcard);
     else data.inventory = readItems(entries);
     return data;

@@ -141,11 +141,11 @@ void HUDHolder::showFreeSpinTitle(unsigned count) {
 }
 
 void HUDHolder::setFreeSpinTitleShown(bool shown) {
-    if (!_stars) return;
+    if (!_art) return;
     _art->freeSpinTitle.visible = shown;
     _art->destinationTitle.visible = !shown;
     _art->starsPlaque.visible = !shown;
-    _stars->visible = !shown;
+    if (_stars) _stars->visible = !shown;
 }
 
 void HUDHolder::setStarsAwarded(unsigned count) {

@@ -2,6 +2,7 @@
 
 #include "game/event/Events.h"
 #include "game/model/text/TextModel.h"
+#include "game/outcome/SpinRules.h"
 
 #include <cmath>
 
@@ -28,12 +29,12 @@ void RequestSpinCommand::execute(const Event&) {
     if (!series) moduleBus.send(SoundEvent::SLOT_PLAY_SPIN_BACKGROUND);
     if (order.free) countFreeSpin();
     countMiles();
-    runPendingChecks(order);
+    outcome::makeClosingChecks(*slot, user->firstTimer, moduleBus, contextBus); // of the previous spin
     start(order);
 }
 
 RequestSpinCommand::Order RequestSpinCommand::makeOrder() const {
-    if (slot->freeSpin || slot->pendingFreeSpins > 0) return {.free = true};
+    if (slot->nextSpinIsFree()) return {.free = true};
 
     Order order{.bet = slot->totalBet(), .booster = shopping->selectedGameShoppingItem};
     if (!order.booster) return order;
@@ -92,17 +93,6 @@ void RequestSpinCommand::countMiles() {
     const double miles = slot->linesBet * slot->betPerLine();
     user->frequentFlyerMilesRemaining = numberToText(toCents(textToNumber(user->frequentFlyerMilesRemaining) - miles));
     moduleBus.send(frequentFlyerStatusEvent(*user));
-}
-
-// A spin's outcome makes these checks at its end. One that was cut short, or that led to a free spin, has not.
-void RequestSpinCommand::runPendingChecks(const Order& order) {
-    if (slot->gameStatusChecked) return;
-    if (!order.free && !slot->autoSpin && slot->takeBoostersTutorial(user->firstTimer)) {
-        moduleBus.send(ClientEvent::SHOW_BOOSTERS_TUTORIAL);
-    }
-    if (const auto result = slot->spinResult()) {
-        contextBus.send(SlotEvent::CHECK_STAR_AWARDS, {key::starsData = result->starsData});
-    }
 }
 
 void RequestSpinCommand::start(const Order& order) {

@@ -32,7 +32,6 @@ class RequestSpinCommand final : public Command {
     void payCoins(double coins);
     void countFreeSpin();
     void countMiles();
-    void runPendingChecks(const Order& order);
     void start(const Order& order);
 
     Inject<SlotModel> slot{*this};

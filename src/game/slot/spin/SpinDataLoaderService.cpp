@@ -44,7 +44,7 @@ void SpinDataLoaderService::endVisit() {
 
 void SpinDataLoaderService::settle() {
     if (slot->reelsTurning) _ledger->enterWinnings(*_result);
-    if (!slot->gameStatusChecked) _ledger->enterAwards(*_result);
+    if (slot->takeClosingChecks()) _ledger->enterAwards(*_result);
 }
 
 } // namespace vevizir::slot

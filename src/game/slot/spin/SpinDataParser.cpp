@@ -67,8 +67,7 @@ void readOccasions(const Json& data, SpinResultVO& result) {
 } // namespace
 
 SpinData SpinDataParser::parse(std::string_view answer, SlotModel& slot, BonusGameModel& bonusGame) const {
-    const Json document = Json::parse(answer);
-    if (const Json error = document["error"]; error.flag()) throw ServerRefusal(error.text());
+    const Json document = readAnswer(answer);
     const Json data = document.required("SpinResult");
 
     const auto result = std::make_shared<SpinResultVO>();

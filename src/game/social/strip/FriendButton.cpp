@@ -63,12 +63,13 @@ void FriendButton::onAddedToStage() {
     fitCoins();
 }
 
+// Keyed, since enabling or filling the tile again must not add them twice.
 void FriendButton::followPointer() {
-    _feedback.listen(*this, PointerEvent::OVER, [this] {
+    _feedback.listen(*this, PointerEvent::OVER, Handler::keyed(this, [this] {
         if (!_alreadyGifted) stopAt(filled() ? "filled_over" : "over");
-    });
-    _feedback.listen(*this, PointerEvent::OUT, [this] { showResting(); });
-    _feedback.listen(*this, PointerEvent::RELEASE, [this] { showResting(); });
+    }));
+    _feedback.listen(*this, PointerEvent::OUT, Handler::keyed(this, [this] { showResting(); }));
+    _feedback.listen(*this, PointerEvent::RELEASE, Handler::keyed(this, [this] { showResting(); }));
     showResting();
 }
 

@@ -107,10 +107,11 @@ void FriendsLeaderboardModule::showFirstPage(int youSlot) {
     pageForwardButton.setEnable(severalPages);
     pageBackButton.visible = pageForwardButton.visible = severalPages;
 
-    listen(pageBackButton, PointerEvent::CLICK, [this] { onPageBackClicked(); });
-    listen(pageForwardButton, PointerEvent::CLICK, [this] { onPageForwardClicked(); });
+    // Each new list of players shows its first page, and the arrows must not hear a tap twice.
+    listen(pageBackButton, PointerEvent::CLICK, Handler::keyed(this, [this] { onPageBackClicked(); }));
+    listen(pageForwardButton, PointerEvent::CLICK, Handler::keyed(this, [this] { onPageForwardClicked(); }));
     for (BackButton* arrow : std::initializer_list<BackButton*>{&pageBackButton, &pageForwardButton})
-        listen(*arrow, PointerEvent::OVER, [this] { raise(SoundEvent::BUTTON_OVER); });
+        listen(*arrow, PointerEvent::OVER, Handler::keyed(this, [this] { raise(SoundEvent::BUTTON_OVER); }));
 }
 
 void FriendsLeaderboardModule::listenTo(FriendButton& tile) {
