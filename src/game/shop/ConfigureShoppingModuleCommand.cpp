@@ -24,6 +24,7 @@ class ConfigureCollectionsStateCommand final : public Command {
 class ConfigureGameShopStateCommand final : public Command {
     void execute(const Event&) override {
         contextBus.map(row<SetGameShopSelectedItemCommand>(ShoppingEvent::ITEM_SELECTED));
+        moduleBus.map(row<ItemPurchasedCommand>(ShoppingEvent::ITEM_PURCHASED));
     }
 };
 

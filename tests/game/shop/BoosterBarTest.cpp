@@ -116,6 +116,18 @@ TEST_F(BoosterBar, ACollectedGiftCountsOnce) {
     EXPECT_EQ(text("win_by_2/priceTxt"), "1");
 }
 
+TEST_F(BoosterBar, ABoosterBoughtByItselfSetsTheBalancesAndCountsAsOwned) {
+    play(50);
+    const auto item = shopping().getGameshopInventoryItemByID(101);
+    const GiftList bought{std::make_shared<GiftItemVO>(GiftItemVO{.status = "accepted", .itemVO = item})};
+    send({ShoppingEvent::ITEM_PURCHASED,
+          {key::purchasedItems = bought, key::remainingCoins = 900, key::remainingTokens = 0}});
+    reloadInventory();
+    EXPECT_EQ(text("ProfileBarView/coinsAmountTxt"), "900.00");
+    EXPECT_EQ(user().tokens, 0);
+    EXPECT_EQ(state("win_by_2"), "owned");
+}
+
 TEST_F(BoosterBar, TheArmedBoosterIsNeverOutOfSight) {
     play(50);
     press("win_by_2");

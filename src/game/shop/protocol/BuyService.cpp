@@ -112,4 +112,20 @@ void GiftsPurchasedCommand::execute(const Event& transaction) {
     moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = tokens});
 }
 
+void ItemPurchasedCommand::execute(const Event& transaction) {
+    const BalanceBook::Moment now = balances->mark();
+    if (const double coins = transaction.get(key::remainingCoins, NOT_A_NUMBER); !std::isnan(coins)) {
+        user->coins = balances->coinsNow(now, coins);
+        moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});
+    }
+    if (const double tokens = transaction.get(key::remainingTokens, NOT_A_NUMBER); !std::isnan(tokens)) {
+        user->tokens = balances->tokensNow(now, tokens);
+        moduleBus.send(ClientEvent::USER_TOKENS_AMOUNT_UPDATED, {key::tokensAmount = user->tokens});
+    }
+    for (const auto& booster : transaction.get(key::purchasedItems)) {
+        user->addPurchasedItem(std::make_shared<PurchasedItemVO>(PurchasedItemVO{
+            .id = booster->id, .status = booster->status, .itemId = booster->itemId, .itemVO = booster->itemVO}));
+    }
+}
+
 } // namespace vevizir::shop

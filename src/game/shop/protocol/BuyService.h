@@ -82,4 +82,13 @@ class GiftsPurchasedCommand final : public Command {
     Inject<UserModel> user{*this};
 };
 
+// After a booster that was bought by itself. Nothing sends its event today. Its record names no moment, so the book
+// takes its balances as the server's of now, and a balance that the server names later still overtakes them.
+class ItemPurchasedCommand final : public Command {
+    void execute(const Event& event) override;
+
+    Inject<UserModel> user{*this};
+    Inject<BalanceBook> balances{*this};
+};
+
 } // namespace vevizir::shop
