@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace vevizir::app {
 namespace {
 
@@ -13,6 +16,40 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / belowHome / "vevizir";
 }
+
+// A number option's bounds, for the settings file as for the command line. NaN compares false with any bound, so it
+// is refused by name, as infinity is, and in the same words as a number beyond the bounds: "... is not <what>".
+CLI::Validator numberWithin(double least, double most, const std::string& what) {
+    return {[=](std::string& text) {
+                double number = 0;
+                const bool within = CLI::detail::lexical_cast(text, number) && std::isfinite(number) &&
+                                    number >= least && number <= most;
+                return within ? std::string() : fmt::format("{} is not {}", text, what);
+            },
+            what};
+}
+
+CLI::Validator numberFrom(double least, double most) {
+    return numberWithin(least, most, fmt::format("a number from {:g} to {:g}", least, most));
+}
+
+const CLI::Validator ANY_NUMBER =
+    numberWithin(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), "a finite number");
+
+// The settings file is read whole before the game starts: a device could be read until memory runs out, and a pipe
+// could keep the game waiting for ever. One that is missing is left to the parser, which knows whether it was named.
+const CLI::Validator SETTINGS_FILE(
+    [](std::string& name) {
+        constexpr std::uintmax_t LARGEST = 1 << 20; // bytes
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(name, error);
+        if (!std::filesystem::exists(status)) return std::string();
+        if (!std::filesystem::is_regular_file(status)) return fmt::format("{} is not a regular file", name);
+        if (std::filesystem::file_size(name, error) > LARGEST && !error)
+            return fmt::format("{} is larger than 1 MB", name);
+        return std::string();
+    },
+    "");
 
 void addLaunchParameters(CLI::App& parser, Settings& settings) {
     const auto add = [&](const char* name, std::string& value, const char* help) {
@@ -28,10 +65,12 @@ void addSettings(CLI::App& parser, Options& options) {
     const auto add = [&](const char* name, auto& value, const char* help) {
         return parser.add_option(name, value, help)->group("Settings (also as `name = value` in the settings file)");
     };
+    const auto addNumber = [&](const char* name, double& value, const char* help,
+                               const CLI::Validator& bounds = ANY_NUMBER) { add(name, value, help)->check(bounds); };
     Settings& settings = options.settings;
     add("--config-url", settings.CONFIG_DATA_URL, "Start-up configuration to use in place of the local server's");
-    add("--silence-limit", options.silenceLimit, "Seconds until a silent connection has failed")
-        ->check(CLI::Range(1.0, 3600.0));
+    addNumber("--silence-limit", options.silenceLimit, "Seconds until a silent connection has failed",
+              numberFrom(1, 3600));
     add("--analytics-account", settings.analyticsAccount, "Account under which analytics events are noted");
     add("--test-account-ids", settings.testAccountIds, "Social-network ids of test accounts");
 
@@ -43,11 +82,11 @@ void addSettings(CLI::App& parser, Options& options) {
     add("--offer-not-enough-tokens", offers.NOT_ENOUGH_TOKENS_PLACEMENT_ID, "Placement id after too few tokens");
 
     BonusCheckSettings& check = settings.bonusCheck;
-    add("--bonus-wd-factor", check.wdFactor, "A bonus result's field wd is its points times this ...");
-    add("--bonus-wd-offset", check.wdOffset, "... plus this");
-    add("--bonus-xw-factor", check.xwFactor, "A bonus result's field xw is its points times this ...");
-    add("--bonus-xw-offset", check.xwOffset, "... plus this");
-    add("--bonus-tw", check.tw, "A bonus result's field tw");
+    addNumber("--bonus-wd-factor", check.wdFactor, "A bonus result's field wd is its points times this ...");
+    addNumber("--bonus-wd-offset", check.wdOffset, "... plus this");
+    addNumber("--bonus-xw-factor", check.xwFactor, "A bonus result's field xw is its points times this ...");
+    addNumber("--bonus-xw-offset", check.xwOffset, "... plus this");
+    addNumber("--bonus-tw", check.tw, "A bonus result's field tw");
     add("--bonus-p", check.p, "A bonus result's field p");
 }
 
@@ -58,14 +97,15 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
     CLI::App parser(program == Program::game ? "Vevizir, a travel-themed slot game played with virtual coins."
                                              : "Plays Vevizir from a script on standard input (docs/driver.md).");
     parser.set_version_flag("--version", "Vevizir " VEVIZIR_VERSION);
-    parser.set_config("--settings", userFolder("XDG_CONFIG_HOME", ".config") / "settings.toml", "Settings file");
+    parser.set_config("--settings", userFolder("XDG_CONFIG_HOME", ".config") / "settings.toml", "Settings file")
+        ->check(SETTINGS_FILE);
     parser.allow_config_extras(CLI::config_extras_mode::error);
     parser.add_option("--data-dir", options.dataFolder, "Folder for the login, the cache and the local server's data");
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     parser.add_flag("--verbose", options.verbose, "Trace what the game does");
     if (program == Program::driver) {
         parser.add_option("--seed", options.seed, "Makes the run repeatable");
-        parser.add_option("--scale", options.scale, "Size of screenshots, in stages")->check(CLI::Range(0.25, 4.0));
+        parser.add_option("--scale", options.scale, "Size of screenshots, in stages")->check(numberFrom(0.25, 4));
     }
     addLaunchParameters(parser, options.settings);
     addSettings(parser, options);

@@ -1,16 +1,30 @@
 #include "app/Game.h"
+#include "engine/core/Text.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <future>
 
 namespace vevizir::app {
 namespace {
 
-Options parse(std::vector<const char*> arguments) {
+Options parse(std::vector<const char*> arguments, Program program = Program::game) {
     arguments.insert(arguments.begin(), "vevizir");
-    return parseOptions(Program::game, static_cast<int>(arguments.size()), arguments.data()).value();
+    return parseOptions(program, static_cast<int>(arguments.size()), arguments.data()).value();
+}
+
+// Why the arguments are refused; empty when they are not.
+std::string refusal(const std::vector<const char*>& arguments, Program program = Program::game) {
+    try {
+        parse(arguments, program);
+        return {};
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
 }
 
 TEST(Options, TheCommandLineWinsOverTheSettingsFile) {
@@ -35,6 +49,51 @@ TEST(Options, WhatCannotWorkIsRefusedAtTheStart) {
     EXPECT_THROW(Game({.settings = {.clientConfigURL = "file:///etc/passwd"}, .dataFolder = folder.path()},
                       Mixer::Output::silent),
                  Failure);
+}
+
+// NaN compares false with any bound, and would pass for a silence limit that is never reached.
+TEST(Options, NumbersThatAreNotFiniteAreRefusedAsNumbersOutOfBounds) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "settings.toml";
+    const struct {
+        Program program;
+        std::string name;
+    } numbers[] = {{Program::game, "silence-limit"},   {Program::driver, "scale"},
+                   {Program::game, "bonus-wd-factor"}, {Program::game, "bonus-wd-offset"},
+                   {Program::game, "bonus-xw-factor"}, {Program::game, "bonus-xw-offset"},
+                   {Program::game, "bonus-tw"}};
+    for (const auto& [program, name] : numbers) {
+        for (const std::string value : {"nan", "inf", "-inf", "-nan"}) {
+            SCOPED_TRACE(name + " = " + value);
+            const std::string given = "--" + name + "=" + value;
+            EXPECT_THAT(refusal({given.c_str()}, program), testing::HasSubstr(value + " is not a "));
+            std::ofstream(file) << name << " = " << value << "\n";
+            EXPECT_THAT(refusal({"--settings", file.c_str()}, program), testing::HasSubstr(value + " is not a "));
+        }
+    }
+    EXPECT_EQ(refusal({"--silence-limit=nan"}), replaceAll(refusal({"--silence-limit=0"}), "0 is", "nan is"));
+    EXPECT_EQ(parse({"--bonus-tw=-1e300"}).settings.bonusCheck.tw, -1e300);
+}
+
+// Each would be read until memory runs out, or until a writer comes.
+TEST(Options, ASettingsFileIsAPlainFileOfAtMostOneMegabyte) {
+    const TemporaryFolder folder;
+    const std::string large = folder.path() / "large.toml";
+    std::ofstream(large) << "# " << std::string((1 << 20) - 3, '-') << "\n";
+    EXPECT_EQ(refusal({"--settings", large.c_str()}), "");
+    std::ofstream(large, std::ios::app) << "\n";
+    EXPECT_THAT(refusal({"--settings", large.c_str()}), testing::HasSubstr(large + " is larger than 1 MB"));
+
+    EXPECT_THAT(refusal({"--settings=/dev/zero"}), testing::HasSubstr("/dev/zero is not a regular file"));
+
+    const std::string pipe = folder.path() / "pipe.toml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto parsed = std::async(std::launch::async, [&] { return refusal({"--settings", pipe.c_str()}); });
+    if (parsed.wait_for(10s) == std::future_status::timeout) {
+        std::ofstream{pipe}; // lets the waiting parse go on, to an empty file
+        FAIL() << "the parse waits for something to be written to the pipe";
+    }
+    EXPECT_THAT(parsed.get(), testing::HasSubstr(pipe + " is not a regular file"));
 }
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "game/event/Events.h"
 #include "game/model/user/UserModel.h"
 #include "game/service/social/ISocialService.h"
+#include "support/Environment.h"
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <iostream>
 #include <random>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -101,6 +103,13 @@ private:
 
 class Killed : public DataFolder {
 protected:
+    // Other moments on each run; VEVIZIR_SEED repeats those of an earlier one.
+    Killed() {
+        const int seed = fromEnvironment("VEVIZIR_SEED", static_cast<int>(std::random_device()() >> 1));
+        std::cout << "VEVIZIR_SEED=" << seed << std::endl;
+        _chance.seed(seed);
+    }
+
     // How far the other process had come.
     struct Progress {
         std::int64_t playerId = 0;

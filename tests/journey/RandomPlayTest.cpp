@@ -1,4 +1,5 @@
 #include "RandomPlayer.h"
+#include "support/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,6 @@ namespace vevizir::journey {
 namespace {
 
 using Login = drive::Player::Login;
-
-int fromEnvironment(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : otherwise;
-}
 
 // For another or a longer run: VEVIZIR_SEED=7 VEVIZIR_ACTIONS=20000 test_journey --gtest_filter='RandomPlay.*'
 void playAtRandom(Login login, int usualSeed) {

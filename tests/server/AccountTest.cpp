@@ -1,6 +1,7 @@
 #include "server/ServerTest.h"
 #include "server/base/Files.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 namespace vevizir::server {
@@ -93,6 +94,39 @@ TEST_F(Account, ARefusalHasTheFormThatTheClientReadsAndChangesNothing) {
     // A receipt must fail instead, or the client would take it for settled and drop it.
     EXPECT_THAT([&] { stranger.post("currencyAmountUpdateUrl", receipt); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("401")));
+}
+
+// A record with a number out of its member's range fails every request, as a malformed one does, and stays as it was.
+TEST_F(Account, ANumberThatTheRecordCannotHoldIsRefusedAndNeverWrapped) {
+    SQLite::Database sql((data.path() / "server.sqlite").string(), SQLite::OPEN_READWRITE);
+    const std::string sound = sql.execAndGet("SELECT record FROM players").getString();
+    const auto change = [&](const char* place, const char* value) {
+        SQLite::Statement update(sql, "UPDATE players SET record = json_set(?, ?, json(?))");
+        update.bind(1, sound);
+        update.bind(2, place);
+        update.bind(3, value);
+        update.exec();
+        return sql.execAndGet("SELECT record FROM players").getString();
+    };
+    const std::pair<const char*, const char*> faults[] = {{"$.coins", "1e300"},
+                                                          {"$.coins", "-1e17"},
+                                                          {"$.flyer.miles", "1e300"},
+                                                          {"$.tokens", "1e300"},
+                                                          {"$.tokens", "9223372036854775808"},
+                                                          {"$.daysInARow", "4294967297"},
+                                                          {"$.daysInARow", "-3e9"},
+                                                          {"$.viewedBadges", "[1, 4294967297]"},
+                                                          {"$.stays", "[[4294967297, {}]]"},
+                                                          {"$.feats", "{\"spins\": 1e10}"},
+                                                          {"$.coins", "\"many\""}};
+    for (const auto& [place, value] : faults) {
+        SCOPED_TRACE(std::string(place) + " = " + value);
+        const std::string faulty = change(place, value);
+        EXPECT_THROW(client.user(), std::runtime_error);
+        EXPECT_EQ(sql.execAndGet("SELECT record FROM players").getString(), faulty);
+    }
+    change("$.coins", "9e15");
+    EXPECT_EQ(client.user()["coins"], 9e15);
 }
 
 TEST_F(Account, TheDailyBonusIsPaidOnceADayAndGrowsWithTheDaysInARow) {

@@ -39,7 +39,10 @@ std::vector<VisiblePart> visibleParts() {
 }
 
 std::vector<VisiblePart> findParts(std::string_view path) {
-    const std::vector<VisiblePart> all = visibleParts();
+    return findParts(path, visibleParts());
+}
+
+std::vector<VisiblePart> findParts(std::string_view path, const std::vector<VisiblePart>& all) {
     std::vector<VisiblePart> matches{{&Stage::current()}};
     for (const std::string& step : split(path, "/")) {
         const std::size_t bracket = step.find('[');

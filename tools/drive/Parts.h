@@ -16,6 +16,8 @@ std::vector<VisiblePart> visibleParts();
 
 // By instance or class name, or along a path "a/b" of such names; "a[2]" is the third match of "a".
 std::vector<VisiblePart> findParts(std::string_view path);
+// The same among parts that `visibleParts` has listed, for many paths in one look at the screen.
+std::vector<VisiblePart> findParts(std::string_view path, const std::vector<VisiblePart>& all);
 
 // What a text field, or the picture of one, reads; nothing for any other object.
 std::optional<std::string> textOf(const DisplayObject& object);

@@ -6,6 +6,8 @@
 #include "game/event/SlotEvent.h"
 #include "game/model/destination/DestinationModel.h"
 
+#include <algorithm>
+
 namespace vevizir::drive {
 namespace {
 
@@ -43,9 +45,11 @@ void Player::closePopUps() {
 
 bool Player::pressWayOut() {
     if (popUps().empty()) return false;
+    const std::vector<VisiblePart> parts = visibleParts(); // one look at the screen for every button
+    const auto reachable = [](const VisiblePart& part) { return reachablePoint(part).has_value(); };
     for (const std::string_view button : WAYS_OUT) {
         const std::string path = popUps().back() + "/" + std::string(button);
-        if (!canTap(path)) continue;
+        if (std::ranges::none_of(findParts(path, parts), reachable)) continue;
         tap(path);
         return true;
     }
@@ -69,7 +73,9 @@ void Player::leaveDestination() {
 }
 
 std::string Player::showPoster(int index) {
-    const std::string poster = context().injector.get<DestinationModel>()->destinations.at(index)->className;
+    const DestinationList& destinations = context().injector.get<DestinationModel>()->destinations;
+    if (index < 0 || index >= std::ssize(destinations)) fail("the lobby has no destination {}", index + 1);
+    const std::string poster = destinations[index]->className;
     // To the first page, and forward from there.
     for (const char* arrow : {"backButton", "backButton", "forwardButton", "forwardButton"}) {
         if (canTap(poster)) break;

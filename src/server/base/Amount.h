@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 
 namespace vevizir::server {
 
@@ -11,7 +14,12 @@ class Amount {
 public:
     constexpr Amount() = default;
 
-    static Amount of(double units) { return Amount(std::llround(units * HUNDREDTHS)); }
+    // Fails for a number of units that no amount can hold, which rounding would turn into any other.
+    static Amount of(double units) {
+        const double hundredths = std::round(units * HUNDREDTHS);
+        if (!(std::abs(hundredths) < LIMIT)) throw std::out_of_range(fmt::format("{} is out of range", units));
+        return Amount(static_cast<std::int64_t>(hundredths));
+    }
 
     double value() const { return static_cast<double>(_hundredths) / HUNDREDTHS; }
     bool isWhole() const { return _hundredths % HUNDREDTHS == 0; }
@@ -28,6 +36,7 @@ public:
 
 private:
     static constexpr int HUNDREDTHS = 100;
+    static constexpr double LIMIT = 0x1p63; // hundredths; the first that an int64 cannot hold
 
     explicit constexpr Amount(std::int64_t hundredths) : _hundredths(hundredths) {}
 

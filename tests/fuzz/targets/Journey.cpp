@@ -6,14 +6,20 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace vevizir::fuzz {
 namespace {
 
 class Journey final : public drive::Player {
 public:
-    Journey() : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) {}
+    // Steps as long as a slow machine's, for more runs in the same time.
+    Journey() : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) { frameTime = 200ms; }
 
-    std::vector<std::string> play(const std::function<void(const std::string&, std::string&)>& onAnswer) {
+    // After the arrival, with which every journey begins.
+    static const std::array<std::pair<std::string_view, void (Journey::*)()>, 6> STAGES;
+
+    Trip play(const std::function<void(const std::string&, std::string&)>& onAnswer, std::string_view only) {
         game().device.localStore->script.purchase = device::Outcome::accepted;
         game().device.localSocial->script.requestDialog = device::Outcome::accepted;
         game().http.tamper = [&](const HttpRequest& request, HttpAnswer& answer) {
@@ -21,21 +27,29 @@ public:
             if (answer.body.starts_with('{')) onAnswer(pathOf(request), answer.body);
         };
 
-        std::vector<std::string> obstacles;
-        for (const auto stage : {&Journey::arrive, &Journey::browse, &Journey::meetFriends, &Journey::shop,
-                                 &Journey::spin, &Journey::playBonusGame, &Journey::spinForFree}) {
-            try {
-                (this->*stage)();
-            } catch (const Failure& failure) {
-                obstacles.emplace_back(failure.what());
-                if (stage == &Journey::arrive) break;
+        Trip trip;
+        try {
+            arrive();
+            for (const auto& [name, stage] : STAGES) {
+                if (only.empty() || name == only) tryStage(stage, trip);
             }
+        } catch (const Failure& failure) {
+            trip.obstacles.emplace_back(failure.what());
         }
-        for (const std::string& failure : takeFailures()) obstacles.push_back(failure);
-        return obstacles;
+        trip.failures = takeFailures();
+        return trip;
     }
 
 private:
+    // A stage that cannot be finished is left for the next.
+    void tryStage(void (Journey::*stage)(), Trip& trip) {
+        try {
+            (this->*stage)();
+        } catch (const Failure& failure) {
+            trip.obstacles.emplace_back(failure.what());
+        }
+    }
+
     void endowPlayer() {
         server().changePlayer({.coins = 50'000, .tokens = 5000, .level = 5, .firstTimer = false});
         server().sendGift(server::GiftKind::Coins);
@@ -66,13 +80,14 @@ private:
     }
 
     void spin() {
-        openDestination();
+        enterSlot();
         server().changePlayer({.oneSpinBeforeLevelUp = true, .oneSpinBeforeUpgrade = true});
         press("win_by_2");
         spinFor(server::Outcome::MegaWin);
     }
 
     void playBonusGame() {
+        enterSlot();
         spinFor(server::Outcome::Bonus);
         press("BonusGame/playBtn");
         const auto pickedToTheEnd = [&] {
@@ -88,9 +103,15 @@ private:
     }
 
     void spinForFree() {
+        enterSlot();
         spinFor(server::Outcome::Scatter);
         context().moduleBus.send(SlotEvent::CLOSE_SLOT);
         look();
+    }
+
+    // Unless an earlier stage has left the player there.
+    void enterSlot() {
+        if (!canTap("spinBtn")) openDestination();
     }
 
     void spinFor(server::Outcome outcome) {
@@ -121,22 +142,38 @@ private:
     }
 };
 
+const std::array<std::pair<std::string_view, void (Journey::*)()>, 6> Journey::STAGES = {
+    {{"browse", &Journey::browse},
+     {"meetFriends", &Journey::meetFriends},
+     {"shop", &Journey::shop},
+     {"spin", &Journey::spin},
+     {"playBonusGame", &Journey::playBonusGame},
+     {"spinForFree", &Journey::spinForFree}}};
+
 } // namespace
+
+std::vector<std::string_view> journeyStages() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, stage] : Journey::STAGES) names.push_back(name);
+    return names;
+}
 
 std::string pathOf(const HttpRequest& request) {
     const std::string address = request.url.substr(0, request.url.find('?'));
     return address.substr(std::min(address.size(), address.find('/', std::strlen("https://"))));
 }
 
-std::vector<std::string> playJourney(const std::function<void(const std::string&, std::string&)>& onAnswer) {
-    return Journey().play(onAnswer);
+Trip playJourney(const std::function<void(const std::string&, std::string&)>& onAnswer, std::string_view stage) {
+    return Journey().play(onAnswer, stage);
 }
 
 const Answers& realAnswers() {
     static const Answers answers = [] {
         Answers heard;
-        const auto obstacles = playJourney([&](const auto& path, const auto& body) { heard.emplace(path, body); });
-        if (!obstacles.empty()) fail("the journey is held up: {}", fmt::join(obstacles, "; "));
+        const Trip trip = playJourney([&](const auto& path, const auto& body) { heard.emplace(path, body); });
+        if (!trip.obstacles.empty() || !trip.failures.empty())
+            fail("the journey is held up: {}; it failed: {}", fmt::join(trip.obstacles, "; "),
+                 fmt::join(trip.failures, "; "));
         return heard;
     }();
     return answers;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vevizir::fuzz {
@@ -12,9 +13,19 @@ namespace vevizir::fuzz {
 // "/slot/spin" of "http://host/slot/spin?lines_bet=9".
 std::string pathOf(const HttpRequest& request);
 
-// Plays the whole game from the login through gifts, friends, shops, spins and a bonus game, and hands each JSON answer
-// to `onAnswer`, which may change it. A stage that cannot be finished is left for the next; these say why.
-std::vector<std::string> playJourney(const std::function<void(const std::string& path, std::string& body)>& onAnswer);
+// How a journey went.
+struct Trip {
+    std::vector<std::string> obstacles; // why the player could not finish a stage, and went on to the next
+    std::vector<std::string> failures;  // that reached the loop's last guard
+};
+
+// What a journey does after the arrival, in this order: browse, meetFriends, shop, spin, playBonusGame, spinForFree.
+std::vector<std::string_view> journeyStages();
+
+// Plays the game from the login through gifts, friends, shops, spins and a bonus game, or only the arrival and the
+// stage named, and hands each JSON answer to `onAnswer`, which may change it.
+Trip playJourney(const std::function<void(const std::string& path, std::string& body)>& onAnswer,
+                 std::string_view stage = {});
 
 // What the local server answers on that journey, by path. Fails when the journey no longer fits the game.
 using Answers = std::multimap<std::string, std::string>;

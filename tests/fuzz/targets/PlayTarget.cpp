@@ -2,30 +2,46 @@
 #include "fuzz/targets/Journey.h"
 #include "fuzz/targets/JsonChange.h"
 
+#include <algorithm>
+
 namespace vevizir::fuzz {
 namespace {
 
-// Finds what an answer that has been read does to the screens. The input lists new values by endpoint and place:
+// Finds what an answer that has been read does to the screens. The input names the stage of the journey to play after
+// the arrival, and lists new values by endpoint and place:
+//     spin
 //     {"/slot/spin": {"/SpinResult/freeSpins": 4294967295}}
 class PlayTarget final : public Target {
 public:
-    std::vector<std::string> seeds() override { return {"{}"}; }
+    std::vector<std::string> seeds() override {
+        std::vector<std::string> inputs;
+        for (const std::string_view stage : journeyStages()) inputs.push_back(std::string(stage) + "\n{}");
+        return inputs;
+    }
 
     void run(const std::string& input) override {
-        const Document changes = documentOf(input);
-        if (!changes.is_object()) return;
-        const auto obstacles = playJourney([&](const std::string& path, std::string& body) {
-            if (!changes.contains(path)) return;
-            Document answer = documentOf(body);
-            for (const auto& change : changes[path].items()) replace(answer, change.key(), change.value());
-            body = textOf(answer);
-        });
-        if (!obstacles.empty()) fail("{}", obstacles.front());
+        const std::string stage = input.substr(0, input.find('\n'));
+        const Document changes = documentOf(input.substr(std::min(input.size(), stage.size() + 1)));
+        const std::vector<std::string_view> stages = journeyStages();
+        if (std::ranges::find(stages, stage) == stages.end() || !changes.is_object()) return;
+        const Trip trip = playJourney(
+            [&](const std::string& path, std::string& body) {
+                if (!changes.contains(path)) return;
+                Document answer = documentOf(body);
+                for (const auto& change : changes[path].items()) replace(answer, change.key(), change.value());
+                body = textOf(answer);
+            },
+            stage);
+        // The game guards every request against what an answer may hold.
+        if (!trip.failures.empty()) throw std::logic_error("unguarded: " + trip.failures.front());
+        // A player who cannot find its way in a game that such answers have changed ends the run.
+        if (!trip.obstacles.empty()) fail("{}", trip.obstacles.front());
     }
 
     // A journey is slow, so each one tries many new values.
     bool mutate(std::string& input, Chance& chance) override {
         constexpr int CHANGES = 25;
+        const std::vector<std::string_view> stages = journeyStages();
         const Answers& answers = realAnswers();
         Document changes = Document::object();
         for (int count = 0; count < CHANGES; ++count) {
@@ -35,7 +51,7 @@ public:
             if (!answer.at(place).is_primitive() && chance() % 8 != 0) continue; // as a rule that ends the journey
             changes[path][place.to_string()] = anyValueFor(answer, place, chance);
         }
-        input = textOf(changes);
+        input = std::string(stages[chance() % stages.size()]) + "\n" + textOf(changes);
         return true;
     }
 
