@@ -334,7 +334,7 @@ TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
 TEST_F(DataFolder, AGuestWhomTheServerHasForgottenStartsAnewAtTheNextLaunch) {
     const server::PlayerSummary before = settleIn();
     // Only the server's refusal counts, not a failed request.
-    for (const auto& failed : {HttpAnswer::failed("HTTP 500"), HttpAnswer::failed("Connection refused")}) {
+    for (const auto& failed : {HttpAnswer::failed("status 500"), HttpAnswer::failed("Connection refused")}) {
         GameRun run(folder());
         run.game().http.intercept = [&](const HttpRequest& request) -> std::optional<HttpAnswer> {
             if (request.url.find("/login/guest") != std::string::npos) return failed;
