@@ -59,7 +59,7 @@ TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBox) {
     internal::CaptureStderr();
     reportFailure("the data folder /x cannot be written.", box);
     EXPECT_EQ(internal::GetCapturedStderr(), "vevizir: the data folder /x cannot be written.\n");
-    EXPECT_THAT(shown, ElementsAre(HasSubstr("Vevizir"), "the data folder /x cannot be written."));
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("Vevizir"), "The data folder /x cannot be written."));
 }
 
 } // namespace
