@@ -11,8 +11,18 @@
 namespace vevizir::app {
 namespace {
 
+FileLock holdDataFolder(const std::filesystem::path& folder) {
+    prepareDataFolder(folder);
+    FileLock lock(folder / "game.lock");
+    if (!lock.held()) {
+        fail("the data folder {} is in use by another copy of the game. Close that one first, or give this one a "
+             "folder of its own with --data-dir.",
+             folder.string());
+    }
+    return lock;
+}
+
 std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
-    prepareDataFolder(options.dataFolder);
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
     // With a heap of its own, each of the server's threads would hold on to the last package that it served.
     mallopt(M_ARENA_MAX, 1);
@@ -44,13 +54,15 @@ void prepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK | X_OK) != 0)
-        fail("the data folder {} cannot be written", folder.string());
+        fail("the data folder {} cannot be written. Make it writable, or give the game another with --data-dir.",
+             folder.string());
 }
 
 Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions)
-    : server(startServer(options, std::move(serverOptions))), settings(settingsFor(options, server.get())),
-      loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
-      mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
+    : _folderLock(holdDataFolder(options.dataFolder)), server(startServer(options, std::move(serverOptions))),
+      settings(settingsFor(options, server.get())), loop(options.seed.value_or(std::random_device()())),
+      storage(options.dataFolder), http(options.silenceLimit * 1s), mixer(sound),
+      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }

@@ -7,6 +7,7 @@
 #include "engine/display/ClassDomain.h"
 #include "engine/display/Stage.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "server/LocalServer.h"
 
@@ -25,8 +26,13 @@ void prepareDataFolder(const std::filesystem::path& folder);
 // The whole game but its window: the engine's facilities, the device, the entry view and, unless the options name
 // another, the game server. A window or the driver turns its loop.
 class Game {
+    // Taken first, so that a second copy starts nothing. Each copy keeps its logins and receipts by reading the whole
+    // store and writing it back, and two at once would lose what the other wrote.
+    const FileLock _folderLock;
+
 public:
-    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written.
+    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written, or
+    // when another copy of the game plays on it.
     Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions = {});
     ~Game();
 

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/Report.h"
 #include "engine/core/Log.h"
 #include "engine/display/Window.h"
 #include "engine/storage/Files.h"
@@ -16,9 +17,9 @@ int main(int argc, char** argv) try {
     std::signal(SIGPIPE, SIG_IGN);
 
     setVerbose(options->verbose);
-    app::prepareDataFolder(options->dataFolder);
-    Window window("Vevizir", options->fullscreen);
+    // Before the window, so that a game that cannot start opens none.
     app::Game game(*options, Mixer::Output::device);
+    Window window("Vevizir", options->fullscreen);
     if (auto icon = readFile(app::shareFolder() / "assets/pictures/logo/icon.png")) {
         window.setIcon(*Image::fromFile(std::move(*icon)));
     }
@@ -27,6 +28,6 @@ int main(int argc, char** argv) try {
     window.run(game.loop, game.stage);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "vevizir: {}\n", failure.what());
+    app::reportFailure(failure.what());
     return EXIT_FAILURE;
 }

@@ -3,7 +3,9 @@
 #include "drive/Player.h"
 #include "engine/display/Image.h"
 #include "engine/framework/Context.h"
+#include "engine/json/Json.h"
 #include "engine/package/Package.h"
+#include "engine/storage/EncryptedStore.h"
 #include "engine/storage/Files.h"
 #include "game/event/Events.h"
 #include "game/model/user/UserModel.h"
@@ -14,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -55,6 +58,17 @@ public:
     }
     long purchasesPaid() { return timesRecorded("store consume"); }
     bool showsError() { return sees("ErrorPopUpView"); }
+
+    // Up to the login screen, where the store is open.
+    void reachLoginScreen() {
+        launch();
+        waitFor([&] { return sees("playAsGuestBtn") && timesRecorded(ClientEvent::GAME_CONFIG_DATA_RECEIVED.value); });
+        wait(1s);
+    }
+    void playAsGuest() {
+        tap("playAsGuestBtn");
+        until(ClientEvent::GAME_READY);
+    }
 };
 
 class DataFolder : public Test {
@@ -94,6 +108,12 @@ protected:
         return {std::filesystem::directory_iterator(folder() / "cache", noCache), {}};
     }
     std::filesystem::path folder() const { return _folder.path() / "data"; }
+
+    // The receipts that are paid for and not yet credited.
+    std::size_t keptReceipts() const {
+        const auto kept = EncryptedStore(folder()).get("pending_receipts");
+        return kept ? Json::parse(*kept).size() : 0;
+    }
 
     double coinsOfPackage = 0;
 
@@ -282,6 +302,136 @@ TEST_F(DataFolder, AGuestPlaysOnlyWithATokenThatIsOnTheDisk) {
     const auto id = startAgain().id;
     EXPECT_TRUE(getsIn());
     EXPECT_EQ(startAgain().id, id);
+}
+
+TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
+    const server::PlayerSummary before = settleIn();
+    {
+        GameRun run(folder());
+        run.enterLobby();
+        run.setOnline(false);
+        run.buyCoins();
+        ASSERT_EQ(keptReceipts(), 1);
+    }
+    // As if the key of another folder had been copied in.
+    const std::string rightKey = readFile(folder() / "secrets.key").value();
+    writeFile(folder() / "secrets.key", std::string(rightKey.size(), 'k'), Durability::lazy);
+
+    {
+        GameRun run(folder());
+        run.reachLoginScreen();
+        EXPECT_EQ(drive::Player::popUps(), std::vector<std::string>{"GenericMessagePopUpView"});
+        EXPECT_THAT(run.texts(), Contains(HasSubstr("could not be read")));
+        run.tap("GenericMessagePopUpView/closeBtn");
+        run.wait(1s);
+        EXPECT_THAT(drive::Player::popUps(), IsEmpty());
+        run.playAsGuest();
+        EXPECT_NE(run.server().player().id, before.id);
+        EXPECT_FALSE(run.showsError());
+    }
+    // Put back with the right key, the old login comes back with its receipt.
+    for (const auto& file : std::filesystem::directory_iterator(folder())) {
+        if (file.path().filename().string().starts_with("secrets.box.damaged-"))
+            std::filesystem::rename(file, folder() / "secrets.box");
+    }
+    writeFile(folder() / "secrets.key", rightKey, Durability::lazy);
+    const server::PlayerSummary after = startAgain();
+    EXPECT_EQ(after.id, before.id);
+    EXPECT_EQ(after.coins, before.coins + coinsOfPackage);
+}
+
+TEST_F(DataFolder, AGuestWhomTheServerHasForgottenStartsAnewAtTheNextLaunch) {
+    const server::PlayerSummary before = settleIn();
+    // Only the server's refusal counts, not a failed request.
+    for (const auto& failed : {HttpAnswer::failed("status 500"), HttpAnswer::failed("Connection refused")}) {
+        GameRun run(folder());
+        run.game().http.intercept = [&](const HttpRequest& request) -> std::optional<HttpAnswer> {
+            if (request.url.find("/login/guest") != std::string::npos) return failed;
+            return std::nullopt;
+        };
+        run.reachLoginScreen();
+        run.tap("playAsGuestBtn");
+        run.wait(2s);
+        EXPECT_TRUE(run.showsError());
+    }
+    EXPECT_EQ(startAgain().id, before.id);
+
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"})
+        std::filesystem::remove(folder() / file);
+    {
+        GameRun run(folder());
+        run.reachLoginScreen();
+        run.tap("playAsGuestBtn");
+        run.wait(2s);
+        EXPECT_TRUE(run.showsError());
+    }
+    {
+        GameRun run(folder());
+        run.reachLoginScreen();
+        run.playAsGuest();
+        EXPECT_FALSE(run.showsError());
+        EXPECT_THAT(run.server().requests(), Contains(Field(&server::ReceivedRequest::path, "/login/new_guest")));
+    }
+    // The refused token is kept, for a database that comes back.
+    const auto refused = EncryptedStore(folder()).get("refused_guest_access_tokens");
+    EXPECT_EQ(Json::parse(refused.value_or("[]")).size(), 1);
+}
+
+// Two copies started at once on one folder, each buying as fast as it can before it logs in, so that every receipt is
+// kept on the disk: one plays, the other says that the folder is in use, and every purchase paid for is credited.
+TEST_F(DataFolder, TwoCopiesOnOneFolderLoseNoReceipt) {
+    constexpr int COPIES = 2;
+    constexpr int PURCHASES = 10;
+    const server::PlayerSummary before = settleIn();
+    struct Shared {
+        std::atomic<int> started, refused;
+        std::atomic<long> paid;
+        char refusal[512];
+    };
+    auto& shared =
+        *static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    new (&shared) Shared{};
+
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(go[1]);
+            char ignored;
+            (void)read(go[0], &ignored, 1);
+            try {
+                GameRun run(folder());
+                ++shared.started;
+                run.reachLoginScreen();
+                for (int purchase = 0; purchase < PURCHASES; ++purchase) run.buyCoins();
+                shared.paid += run.purchasesPaid();
+            } catch (const std::exception& failure) {
+                ++shared.refused;
+                fmt::format_to_n(shared.refusal, sizeof shared.refusal - 1, "{}", failure.what());
+            }
+            _exit(EXIT_SUCCESS);
+        }
+        copies.push_back(child);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (const pid_t child : copies) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "status " << status;
+    }
+
+    EXPECT_EQ(shared.started, 1);
+    EXPECT_EQ(shared.refused, COPIES - 1);
+    EXPECT_THAT(shared.refusal, HasSubstr("is in use by another copy of the game"));
+    EXPECT_EQ(shared.paid, PURCHASES);
+    EXPECT_EQ(keptReceipts(), shared.paid);
+    const server::PlayerSummary after = startAgain();
+    EXPECT_EQ(after.coins, before.coins + shared.paid * coinsOfPackage);
+    EXPECT_EQ(keptReceipts(), 0);
+    munmap(&shared, sizeof shared);
 }
 
 } // namespace

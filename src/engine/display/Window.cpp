@@ -59,6 +59,11 @@ struct Window::Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+bool showMessageBox(const std::string& title, const std::string& message) {
+    const QuietLibraries quiet;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Window::Window(const std::string& title, bool fullscreen)
     : _video(std::make_unique<Video>()), _window(openWindow(title, fullscreen), SDL_DestroyWindow),
       _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor), _renderer(*_window) {}

@@ -12,6 +12,10 @@ namespace vevizir::inline engine {
 class Loop;
 class Stage;
 
+// A box with the title, the message and a button that closes it, over no window of the program's own. It waits for the
+// player; false at once when there is no display to show it on.
+bool showMessageBox(const std::string& title, const std::string& message);
+
 // The stage in a resizable window, on the real clock.
 class Window {
 public:

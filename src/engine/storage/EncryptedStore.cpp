@@ -5,8 +5,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/RandomBytes.h"
 
+#include <fmt/ranges.h>
 #include <sodium.h>
 #include <sstream>
+#include <vector>
 
 namespace vevizir::inline engine {
 namespace {
@@ -60,7 +62,7 @@ EncryptedStore::EncryptedStore(const std::filesystem::path& folder)
     if (sodium_init() < 0) fail("the encryption library cannot start");
 }
 
-std::optional<std::string> EncryptedStore::get(std::string_view key) const {
+std::optional<std::string> EncryptedStore::get(std::string_view key) {
     try {
         const Entries entries = load();
         if (const auto found = entries.find(key); found != entries.end()) return found->second;
@@ -81,13 +83,19 @@ void EncryptedStore::remove(std::string_view key) {
     if (entries.erase(std::string(key)) > 0) save(entries);
 }
 
-EncryptedStore::Entries EncryptedStore::load() const {
+EncryptedStore::Entries EncryptedStore::load() {
+    // A key without a box is a store of which the first write was cut short: there is nothing in it to lose.
     const auto box = readFile(_storeFile);
     if (!box) return {};
     const auto key = readKey(_keyFile);
     const auto plain = key ? unseal(*box, *key) : std::nullopt;
     if (!plain) {
-        warn("{} is damaged and counts as empty", _storeFile.string());
+        const std::filesystem::path files[] = {_storeFile, _keyFile};
+        std::vector<std::string> keptAs;
+        for (const auto& file : setAside(files, "damaged")) keptAs.push_back(file.string());
+        warn("{} cannot be opened with its key; the files are kept as {}", _storeFile.string(),
+             fmt::join(keptAs, " and "));
+        _setAside = true;
         return {};
     }
 

@@ -5,29 +5,36 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vevizir::inline engine {
 
 // Small secrets by key, in one encrypted file. Its key is made at the first write and kept beside it, readable by the
-// user alone. A store that is damaged, or whose key is lost, reads as empty.
+// user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged) is set
+// aside, the two files together under new names (see setAside), and the store starts empty. Put back, they are read
+// again.
 class EncryptedStore {
 public:
     explicit EncryptedStore(const std::filesystem::path& folder);
 
-    std::optional<std::string> get(std::string_view key) const;
+    std::optional<std::string> get(std::string_view key);
     // Both are on the disk when they return. When the disk refuses they throw a Failure and change nothing.
     void set(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
+    // Whether a damaged store has been set aside since this was last asked.
+    bool takeSetAside() { return std::exchange(_setAside, false); }
+
 private:
     using Entries = std::map<std::string, std::string, std::less<>>;
 
-    // Every operation reads the file afresh, so that a second running game does not undo this one's writes.
-    Entries load() const;
+    // Every operation reads the file afresh, so that a write never undoes one made from outside since.
+    Entries load();
     void save(const Entries& entries);
 
     std::filesystem::path _keyFile;
     std::filesystem::path _storeFile;
+    bool _setAside = false;
 };
 
 } // namespace vevizir::inline engine

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vevizir::inline engine {
 
@@ -16,6 +18,29 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Replaces the file in one step, so a reader finds the old bytes or the new and never a part. Only the user can read
 // it, and its folder is made when missing. Throws a Failure, leaving the old file, when the disk refuses.
 void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability);
+
+// Renames the files that exist to their names followed by one suffix, of the reason and the time in UTC, such as
+// "secrets.box.damaged-20261229-023100", and gives the new names. A name that is taken gets a count as well: nothing is
+// ever renamed over another file. Throws a Failure when the disk refuses.
+std::vector<std::filesystem::path> setAside(std::span<const std::filesystem::path> files, std::string_view reason);
+
+// A lock on a file, made when missing, held for as long as the object lives against every other holder, in this
+// process or another. The system lets it go when the process ends, however it ends.
+class FileLock {
+public:
+    // Throws a Failure when the file cannot be made or locked.
+    explicit FileLock(const std::filesystem::path& file);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&&) = delete;
+    ~FileLock();
+
+    // False when another holder had it first.
+    bool held() const { return _held; }
+
+private:
+    int _descriptor;
+    bool _held;
+};
 
 // Clears away what writes in that folder have left behind because their program was killed.
 void removeUnfinishedFiles(const std::filesystem::path& folder);

@@ -44,7 +44,8 @@ Database::Database(const std::filesystem::path& file) try {
         if (version == 0) _sql->exec(SCHEMA + ("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)));
     });
 } catch (const std::exception& failure) {
-    throw std::runtime_error(file.string() + ": " + failure.what());
+    throw std::runtime_error(file.string() + " cannot be opened: " + failure.what() +
+                             ". Put back a sound copy of it, or move it aside to start afresh without its players.");
 }
 
 Database::~Database() = default;

@@ -9,6 +9,7 @@ namespace vevizir {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing;
 
 struct StorageTest : testing::Test {
     TemporaryFolder temporary;
@@ -24,7 +25,7 @@ TEST_F(StorageTest, SecretsOutliveTheRunAndAreNotInTheClear) {
     storage.secrets.set("gone", "soon");
     storage.secrets.remove("gone");
 
-    const EncryptedStore nextRun(folder);
+    EncryptedStore nextRun(folder);
     EXPECT_EQ(nextRun.get("token"), "guest-secret");
     EXPECT_EQ(nextRun.get(odd), odd);
     EXPECT_EQ(nextRun.get("empty"), "");
@@ -35,18 +36,79 @@ TEST_F(StorageTest, SecretsOutliveTheRunAndAreNotInTheClear) {
     }
 }
 
-TEST_F(StorageTest, ADamagedStoreReadsAsEmptyAndWorksAgain) {
-    for (const char* name : {"secrets.box", "secrets.key"}) {
-        for (const bool cutOff : {true, false}) {
-            storage.secrets.set("token", "old");
-            ASSERT_EQ(storage.secrets.get("token"), "old");
-            std::string bytes = *readFile(folder / name);
-            if (cutOff) bytes.resize(5);
-            else bytes.back() ^= 1;
-            writeFile(folder / name, bytes, Durability::lazy);
-            EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
-        }
+// The files of the folder whose names begin so, by name, with what they hold.
+std::map<std::string, std::string> filesOf(const fs::path& folder, std::string_view beginning) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        const std::string name = file.path().filename();
+        if (name.starts_with(beginning)) files[name] = readFile(file).value();
     }
+    return files;
+}
+
+TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
+    using Bytes = std::optional<std::string>; // none: the file is gone
+    const struct {
+        const char* damage;
+        const char* file;
+        std::function<void(Bytes&)> change;
+    } cases[] = {
+        {"a changed byte", "secrets.box", [](Bytes& bytes) { bytes->back() ^= 1; }},
+        {"cut short", "secrets.box", [](Bytes& bytes) { bytes->pop_back(); }},
+        {"shorter than a seal", "secrets.box", [](Bytes& bytes) { bytes->resize(5); }},
+        {"empty", "secrets.box", [](Bytes& bytes) { bytes->clear(); }},
+        {"no key", "secrets.key", [](Bytes& bytes) { bytes.reset(); }},
+        {"another key", "secrets.key", [](Bytes& bytes) { *bytes = std::string(bytes->size(), 'k'); }},
+        {"a key cut short", "secrets.key", [](Bytes& bytes) { bytes->pop_back(); }},
+        {"an empty key", "secrets.key", [](Bytes& bytes) { bytes->clear(); }},
+    };
+    for (const auto& [damage, name, change] : cases) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(folder);
+        EncryptedStore secrets(folder);
+        secrets.set("token", "old");
+        Bytes bytes = readFile(folder / name);
+        change(bytes);
+        if (bytes) writeFile(folder / name, *bytes, Durability::lazy);
+        else fs::remove(folder / name);
+        const auto damaged = filesOf(folder, "secrets.");
+
+        EXPECT_EQ(secrets.get("token"), std::nullopt);
+        EXPECT_TRUE(secrets.takeSetAside());
+        EXPECT_FALSE(secrets.takeSetAside());
+        // The same bytes under new names, which share one suffix.
+        const auto setAside = filesOf(folder, "secrets.");
+        ASSERT_EQ(setAside.size(), damaged.size());
+        const std::string suffix = setAside.begin()->first.substr(std::string_view("secrets.box").size());
+        EXPECT_THAT(suffix, MatchesRegex(R"(\.damaged-[0-9]{8}-[0-9]{6})"));
+        for (const auto& [original, content] : damaged) EXPECT_EQ(setAside.at(original + suffix), content);
+
+        secrets.set("token", "new");
+        EXPECT_EQ(EncryptedStore(folder).get("token"), "new");
+        EXPECT_FALSE(secrets.takeSetAside());
+        for (const auto& [original, content] : damaged) EXPECT_EQ(readFile(folder / (original + suffix)), content);
+    }
+}
+
+TEST_F(StorageTest, NoStoreOrAKeyAloneIsNoDamage) {
+    EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
+    storage.secrets.set("token", "old");
+    fs::remove(folder / "secrets.box");
+    EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
+    storage.secrets.set("token", "new");
+    EXPECT_EQ(storage.secrets.get("token"), "new");
+    EXPECT_FALSE(storage.secrets.takeSetAside());
+    EXPECT_THAT(filesOf(folder, "secrets."), SizeIs(2));
+}
+
+TEST_F(StorageTest, SettingAsideNeverReplacesAFile) {
+    for (const char* token : {"first", "second", "third"}) {
+        storage.secrets.set("token", token);
+        fs::resize_file(folder / "secrets.box", 3);
+        EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
+    }
+    EXPECT_THAT(filesOf(folder, "secrets.box."), SizeIs(3));
+    EXPECT_THAT(filesOf(folder, "secrets.key."), SizeIs(3));
 }
 
 TEST_F(StorageTest, AFullDiskIsAFailureAndLeavesWhatWasThere) {

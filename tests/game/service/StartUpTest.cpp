@@ -35,17 +35,23 @@ TEST_F(StartUp, AnAnswerWithoutARequiredMemberIsReportedAndStopsIt) {
     }
 }
 
-TEST_F(StartUp, OnlyARefusalForgetsTheFacebookTokenAndNothingForgetsTheGuests) {
+TEST_F(StartUp, OnlyARefusalForgetsTheFacebookTokenOrSetsTheGuestsAside) {
     const auto stored = MobilePersistenceService::RetrieveGuestLogInData;
     const HttpAnswer refusal{R"({"error": {"message": "Unknown token."}})"};
     logIn();
-    const auto guestToken = stored().guestAccessToken;
-    ASSERT_TRUE(guestToken && stored().isGuest);
+    const auto refusedToken = stored().guestAccessToken;
+    ASSERT_TRUE(refusedToken && stored().isGuest);
 
     relaunchWith("/login", [&](HttpAnswer& answer) { answer = refusal; });
     tap("playAsGuestBtn");
     wait(1s);
     EXPECT_EQ(heard.at(0)[key::error], "Unknown token.");
+    EXPECT_FALSE(stored().guestAccessToken);
+    quit();
+    logIn();
+    EXPECT_THAT(requestsTo("/login/new_guest"), SizeIs(1));
+    const auto guestToken = stored().guestAccessToken;
+    EXPECT_NE(guestToken, refusedToken);
 
     quit();
     logIn(Login::facebook);

@@ -76,6 +76,8 @@ public:
         "<br/>PLEASE <font color='#E8FFA6'>RESTART THIS APPLICATION</font> TO RESET YOUR SESSION AND CONTINUE PLAYING";
     static constexpr auto PromotionAlreadyClaimed = "You have\nalready claimed\nthis promotion.";
     static constexpr auto PromotionExpired = "This promotion\nhas expired.";
+    static constexpr auto SavedLoginUnreadable =
+        "Your saved login\ncould not be read.\nIt is kept aside\nin the game's folder.";
 
     // Gifts and invitations
     static constexpr auto SendingInvitation = "Sending invitation...";

@@ -47,6 +47,7 @@ void CheckNewPromotionCommand::execute(const Event&) {
 }
 
 void CheckNewPromotionCommand::showMessage(const char* message) const {
+    contextBus.map(once<CheckNewGiftCommand>(ClientEvent::HIDE_GENERIC_MESSAGE_POPUP));
     contextBus.send(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP, {key::message = message, key::isInvalidPromo = true});
 }
 

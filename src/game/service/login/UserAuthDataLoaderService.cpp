@@ -24,8 +24,10 @@ Json UserAuthDataLoaderService::readLogin(const std::string& answer) const {
     try {
         return readAnswer(answer);
     } catch (const ServerRefusal&) {
-        // Kept, it would be tried by itself at every launch. A guest's token stays: there is no other way to get it.
-        if (!game->isGuest) MobilePersistenceService::removeFbAccessToken();
+        // Kept, either would be tried again at every launch, and fail. A social token can be had again from the
+        // network; a guest's is the only key to that guest, and is set aside rather than lost.
+        if (game->isGuest) MobilePersistenceService::setAsideGuestAccessToken();
+        else MobilePersistenceService::removeFbAccessToken();
         throw;
     }
 }

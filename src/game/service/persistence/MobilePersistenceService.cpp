@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/json/Json.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Storage.h"
+
+#include <algorithm>
 
 namespace vevizir::inline service {
 
@@ -12,6 +15,7 @@ namespace {
 constexpr auto IS_GUEST = "is_guest";
 constexpr auto GUEST_ACCESS_TOKEN = "guest_access_token";
 constexpr auto FB_ACCESS_TOKEN = "fb_access_token";
+constexpr auto REFUSED_GUEST_ACCESS_TOKENS = "refused_guest_access_tokens"; // a JSON list, oldest first
 
 // Without a value the key is removed.
 void writeKey(std::string_view key, const std::optional<std::string>& value) {
@@ -40,8 +44,10 @@ void MobilePersistenceService::StoreGuestLogInData(bool isGuest, const std::opti
 }
 
 LogInData MobilePersistenceService::RetrieveGuestLogInData() {
-    const EncryptedStore& secrets = Storage::current().secrets;
-    return {secrets.get(IS_GUEST) == "true", secrets.get(GUEST_ACCESS_TOKEN), secrets.get(FB_ACCESS_TOKEN)};
+    EncryptedStore& secrets = Storage::current().secrets;
+    LogInData stored{secrets.get(IS_GUEST) == "true", secrets.get(GUEST_ACCESS_TOKEN), secrets.get(FB_ACCESS_TOKEN)};
+    stored.setAside = secrets.takeSetAside();
+    return stored;
 }
 
 void MobilePersistenceService::RemoveGuestLoginData() {
@@ -50,6 +56,22 @@ void MobilePersistenceService::RemoveGuestLoginData() {
 
 void MobilePersistenceService::removeFbAccessToken() {
     writeKey(FB_ACCESS_TOKEN, std::nullopt);
+}
+
+void MobilePersistenceService::setAsideGuestAccessToken() {
+    try {
+        EncryptedStore& secrets = Storage::current().secrets;
+        const auto token = secrets.get(GUEST_ACCESS_TOKEN);
+        if (!token) return;
+        const auto textOf = [](const Json& entry) { return entry.text(); };
+        std::vector<std::string> refused =
+            Json::parse(secrets.get(REFUSED_GUEST_ACCESS_TOKENS).value_or("[]")).map(textOf);
+        if (std::ranges::find(refused, *token) == refused.end()) refused.push_back(*token);
+        secrets.set(REFUSED_GUEST_ACCESS_TOKENS, Json::listOf(refused).dump());
+        secrets.remove(GUEST_ACCESS_TOKEN);
+    } catch (const Failure& failure) {
+        warn("the refused guest's token cannot be set aside: {}", failure.what());
+    }
 }
 
 std::string MobilePersistenceService::packageFileName(std::string_view address) {

@@ -12,6 +12,8 @@ struct LogInData {
     bool isGuest = false;
     std::optional<std::string> guestAccessToken;
     std::optional<std::string> fbAccessToken;
+    // The saved login could not be read, and its files have been set aside in the data folder.
+    bool setAside = false;
 };
 
 // What the game keeps on the device between runs: the login, encrypted, and downloaded assets, which never expire.
@@ -25,6 +27,9 @@ public:
     static LogInData RetrieveGuestLogInData();
     static void RemoveGuestLoginData();
     static void removeFbAccessToken();
+    // Moves the guest's token to where no login looks for it, so that the next guest login makes a new guest. It is
+    // kept: a server that no longer knows the guest may be given its database back.
+    static void setAsideGuestAccessToken();
 
     // The names under which a package and a picture of that address are cached.
     static std::string packageFileName(std::string_view address);

@@ -44,7 +44,8 @@ void ConfigureShellCommandsCommand::mapStartUpPopUps() {
     contextBus.map(row<popup::CheckNewGiftCommand>(ClientEvent::HIDE_NEW_PROMOTION_POP_UP));
     contextBus.map(row<popup::ShowGenericMessagePopUpCommand>(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP));
     contextBus.map(row<popup::HidePopUpCommand>(ClientEvent::HIDE_GENERIC_MESSAGE_POPUP));
-    contextBus.map(row<popup::CheckNewGiftCommand>(ClientEvent::HIDE_GENERIC_MESSAGE_POPUP));
+    // The gift check after the promotion's message is mapped when that message shows: the pop-up serves outside the
+    // chain as well.
 
     // Gifts
     contextBus.map(row<popup::CheckNewGiftCommand>(ClientEvent::CHECK_NEW_GIFT));

@@ -2,6 +2,7 @@
 
 #include "engine/net/Url.h"
 #include "game/event/ClientEvent.h"
+#include "game/model/text/TextModel.h"
 #include "game/service/persistence/MobilePersistenceService.h"
 
 namespace vevizir::shell {
@@ -30,6 +31,8 @@ void CheckLoginStatusCommand::execute(const Event& event) {
     if (!network->isConnected()) return network->queueEvent(event);
 
     const LogInData stored = MobilePersistenceService::RetrieveGuestLogInData();
+    if (stored.setAside)
+        contextBus.send(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP, {key::message = TextModel::SavedLoginUnreadable});
     game->isGuest = stored.isGuest;
     game->guestAccessToken = stored.guestAccessToken.value_or("");
     game->accessToken = stored.fbAccessToken.value_or("");

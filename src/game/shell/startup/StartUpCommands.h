@@ -25,7 +25,8 @@ class RequestGameConfigDataCommand final : public Command {
 };
 
 // Recalls the last login and repeats it if it was a social one. It runs before the configuration is there, so that such
-// a player never sees the login screen, and again when it has arrived.
+// a player never sees the login screen, and again when it has arrived. A saved login that could not be read is told of,
+// and the game goes on as without one.
 class CheckLoginStatusCommand final : public Command {
     Inject<INetworkStatusService> network{*this};
     Inject<GameModel> game{*this};

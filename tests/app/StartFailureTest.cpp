@@ -1,0 +1,66 @@
+// A game that cannot start says why, and what to do, where a player who started it from a desktop menu looks.
+
+#include "app/Game.h"
+#include "app/Report.h"
+#include "engine/storage/Files.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace vevizir::app {
+namespace {
+
+using namespace testing;
+
+// Why a game with these options cannot start; "" when it can.
+std::string failureOn(const Options& options) {
+    try {
+        const Game game(options, Mixer::Output::silent);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return "";
+}
+
+std::string failureOn(const std::filesystem::path& folder) {
+    return failureOn(Options{.dataFolder = folder});
+}
+
+TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path damaged = temporary.path() / "damaged", blocked = temporary.path() / "blocked";
+    writeFile(damaged / "server.sqlite", std::string(4096, 'x'), Durability::lazy);
+    writeFile(blocked, "a file where the folder would be", Durability::lazy);
+    EXPECT_THAT(failureOn(damaged),
+                AllOf(HasSubstr((damaged / "server.sqlite").string()), HasSubstr("move it aside to start afresh")));
+    EXPECT_THAT(failureOn(blocked / "data"), AllOf(HasSubstr((blocked / "data").string()), HasSubstr("--data-dir")));
+
+    const std::filesystem::path shared = temporary.path() / "shared";
+    const Game first({.dataFolder = shared}, Mixer::Output::silent);
+    EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
+                                         HasSubstr("Close that one first")));
+}
+
+// As the README shows: a server started by itself, and a game that plays on it, share one folder.
+TEST(StartFailure, AServerOnTheSameFolderKeepsNoGameOut) {
+    const TemporaryFolder shared;
+    const server::LocalServer server({.dataFolder = shared.path(), .shareFolder = shareFolder()});
+    Options options{.dataFolder = shared.path()};
+    options.settings.clientConfigURL = server.configUrl();
+    EXPECT_EQ(failureOn(options), "");
+}
+
+TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBox) {
+    std::vector<std::string> shown;
+    const MessageBox box = [&](const std::string& title, const std::string& message) {
+        shown = {title, message};
+        return false; // as without a display
+    };
+    internal::CaptureStderr();
+    reportFailure("the data folder /x cannot be written.", box);
+    EXPECT_EQ(internal::GetCapturedStderr(), "vevizir: the data folder /x cannot be written.\n");
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("Vevizir"), "The data folder /x cannot be written."));
+}
+
+} // namespace
+} // namespace vevizir::app
