@@ -17,6 +17,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // it, and its folder is made when missing. Throws a Failure, leaving the old file, when the disk refuses.
 void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability);
 
+// Adds the bytes at the end of the file, which is made when missing. Throws a Failure when the disk refuses; a part of
+// the bytes may then be there.
+void appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Clears away what writes in that folder have left behind because their program was killed.
 void removeUnfinishedFiles(const std::filesystem::path& folder);
 

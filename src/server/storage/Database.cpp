@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/Disk.h"
 #include "server/storage/PlayerRecord.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,7 +36,7 @@ SQLite::Statement prepare(SQLite::Database& sql, const char* statement, const Va
 
 Database::Database(const std::filesystem::path& file) try {
     _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                              BUSY_TIMEOUT_MS);
+                                              BUSY_TIMEOUT_MS, diskVfs());
     // A commit is on the disk before its request is answered, so not even a power cut takes back a win.
     _sql->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     transaction([&] {
