@@ -113,6 +113,13 @@ bool Database::addReceipt(const std::string& paymentId, int playerId, int packag
     return insert.exec() > 0;
 }
 
+std::vector<std::string> Database::paymentsOf(int playerId) {
+    auto query = prepare(*_sql, "SELECT payment_id FROM receipts WHERE player = ? ORDER BY time, rowid", playerId);
+    std::vector<std::string> payments;
+    while (query.executeStep()) payments.push_back(query.getColumn(0).getString());
+    return payments;
+}
+
 void Database::addFeedback(int playerId, const std::string& message, Time now) {
     prepare(*_sql, "INSERT INTO feedback VALUES (?, ?, ?)", playerId, message, now).exec();
 }
