@@ -1,9 +1,11 @@
 #include "device/Analytics.h"
 
 #include "device/StandIn.h"
+#include "engine/core/Failure.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Files.h"
 
 #include <ctime>
-#include <fstream>
 
 namespace vevizir::device {
 namespace {
@@ -20,7 +22,7 @@ void LocalAnalytics::start(const std::string& account) {
     std::error_code error; // a tracker's troubles are nobody's concern
     std::filesystem::create_directories(_file.parent_path(), error);
     const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (!error && size > LARGEST_FILE) std::filesystem::rename(_file, _file.string() + ".old", error);
+    if (!error && size > LARGEST_FILE) disk::rename(_file.c_str(), (_file.string() + ".old").c_str());
 }
 
 bool LocalAnalytics::trackEvent(const std::string& category, const std::string& action,
@@ -40,8 +42,12 @@ void LocalAnalytics::trackPage(const std::string& page) {
 bool LocalAnalytics::append(Json::Members entry) {
     if (!_account) return false;
     entry.insert(entry.begin(), {{"time", std::time(nullptr)}, {"account", *_account}});
-    std::ofstream file(_file, std::ios::app);
-    return static_cast<bool>(file << Json::object(std::move(entry)).dump() << std::endl);
+    try {
+        appendToFile(_file, Json::object(std::move(entry)).dump() + "\n");
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 } // namespace vevizir::device

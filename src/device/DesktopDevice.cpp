@@ -8,7 +8,8 @@ DesktopDevice::DesktopDevice(const DesktopSettings& settings)
     : prompter(std::make_shared<Prompter>()),
       localSocial(std::make_shared<LocalSocialNetwork>(prompter, settings.dataFolder / "social", settings.friendsFile,
                                                        settings.serverOrigin + "/social")),
-      localStore(std::make_shared<LocalStore>(prompter, settings.dataFolder / "store.key")),
+      localStore(
+          std::make_shared<LocalStore>(prompter, settings.dataFolder / "store.key", settings.dataFolder / "store")),
       localNetwork(std::make_shared<LocalNetworkInfo>(url::isLoopback(settings.serverOrigin))) {
     social = localSocial;
     store = localStore;

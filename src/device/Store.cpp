@@ -7,6 +7,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/RandomBytes.h"
 
+#include <algorithm>
+
 #include <sodium.h>
 
 namespace vevizir::device {
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::size_t ORDER_ID_BYTES = 8;
 constexpr std::size_t PURCHASE_TOKEN_BYTES = 16;
+constexpr auto UNCONSUMED_KEY = "unconsumed";
 
 std::string signingKey(const std::filesystem::path& file) {
     if (const auto key = readFile(file); key && key->size() == crypto_auth_KEYBYTES) return *key;
@@ -31,11 +34,32 @@ std::string sign(const std::string& text, const std::string& key) {
 
 } // namespace
 
+Json toJson(const Purchase& purchase) {
+    return Json::object({{"orderId", purchase.orderId},
+                         {"productId", purchase.productId},
+                         {"purchaseToken", purchase.purchaseToken},
+                         {"jsonData", purchase.jsonData},
+                         {"signature", purchase.signature}});
+}
+
+Purchase purchaseFrom(const Json& data) {
+    return {.orderId = data["orderId"].text(),
+            .productId = data["productId"].text(),
+            .purchaseToken = data["purchaseToken"].text(),
+            .jsonData = data["jsonData"].text(),
+            .signature = data["signature"].text()};
+}
+
 // The billing key identifies the game to a real store; this one has no use for it.
 void LocalStore::start(const std::string&) {
     recordCall("store start");
     _running = script.supported;
     raiseLater(_running ? StoreEvent::SERVICE_READY : StoreEvent::BILLING_NOT_SUPPORTED);
+    if (!_running) return;
+    for (const Purchase& purchase : unconsumed()) {
+        recordCall("store hands over {}", purchase.productId);
+        raiseLater(Event(StoreEvent::PURCHASE_SUCCEEDED, {key::purchases = {purchase}}));
+    }
 }
 
 void LocalStore::purchase(const std::string& productId) {
@@ -46,27 +70,37 @@ void LocalStore::purchase(const std::string& productId) {
                         .note =
                             "This store is a local simulation. No money moves, and no payment details are asked for.",
                         .okLabel = "Buy"};
-    _prompter->ask(*this, _running ? script.purchase : Outcome::failed, prompt,
+    const bool sells = _running && !owns(productId);
+    _prompter->ask(*this, sells ? script.purchase : Outcome::failed, prompt,
                    [this, productId](Outcome outcome) { finishPurchase(productId, outcome); });
 }
 
 void LocalStore::consume(const std::string& productId) {
     recordCall("store consume {}", productId);
-    const bool consumed = !script.consumeFails && _unconsumed.erase(productId) > 0;
+    std::vector<Purchase> purchases = unconsumed();
+    const auto isOfProduct = [&](const Purchase& purchase) { return purchase.productId == productId; };
+    bool consumed = !script.consumeFails && std::erase_if(purchases, isOfProduct) > 0;
+    try {
+        if (consumed) setUnconsumed(purchases);
+    } catch (const Failure& failure) {
+        warn("the store cannot consume a purchase: {}", failure.what());
+        consumed = false;
+    }
     raiseLater(consumed ? StoreEvent::CONSUME_SUCCEEDED : StoreEvent::CONSUME_FAILED);
 }
 
+// Money is taken only for a purchase that the store has written down.
 void LocalStore::finishPurchase(const std::string& productId, Outcome outcome) {
-    const auto receipt = outcome == Outcome::accepted ? issueReceipt(productId) : std::nullopt;
+    const bool sells = outcome == Outcome::accepted && !owns(productId);
+    const auto receipt = sells ? issueReceipt(productId) : std::nullopt;
     if (!receipt) {
         raise(StoreEvent::PURCHASE_FAILED);
         return;
     }
-    _unconsumed.insert(productId);
     raise(StoreEvent::PURCHASE_SUCCEEDED, {key::purchases = {*receipt}});
 }
 
-std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) const {
+std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) {
     try {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         Purchase receipt{.orderId = "LOCAL." + toHex(randomBytes(ORDER_ID_BYTES)),
@@ -78,15 +112,38 @@ std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) c
                                            {"purchaseTime", sinceEpoch / 1ms}});
         receipt.jsonData = details.dump();
         receipt.signature = sign(receipt.jsonData, signingKey(_keyFile));
+        std::vector<Purchase> purchases = unconsumed();
+        purchases.push_back(receipt);
+        setUnconsumed(purchases);
         return receipt;
     } catch (const Failure& failure) {
-        warn("the store cannot sign a receipt: {}", failure.what());
+        warn("the store cannot issue a receipt: {}", failure.what());
         return std::nullopt;
     }
 }
 
-void LocalStore::raiseLater(const EventType& type) {
-    after(0ms, [this, type] { raise(type); });
+bool LocalStore::owns(const std::string& productId) const {
+    return std::ranges::any_of(unconsumed(), [&](const Purchase& purchase) { return purchase.productId == productId; });
+}
+
+// A list that cannot be read is that of a store which has lost its records.
+std::vector<Purchase> LocalStore::unconsumed() const {
+    try {
+        return Json::parse(_purchases.get(UNCONSUMED_KEY).value_or("[]")).map(purchaseFrom);
+    } catch (const Failure& failure) {
+        warn("the store's purchases cannot be read: {}", failure.what());
+        return {};
+    }
+}
+
+void LocalStore::setUnconsumed(const std::vector<Purchase>& purchases) {
+    Json::List entries;
+    for (const Purchase& purchase : purchases) entries.push_back(toJson(purchase));
+    _purchases.set(UNCONSUMED_KEY, Json::list(std::move(entries)).dump());
+}
+
+void LocalStore::raiseLater(Event event) {
+    after(0ms, [this, event = std::move(event)] { raise(event); });
 }
 
 } // namespace vevizir::device

@@ -2,9 +2,10 @@
 
 #include "device/Prompter.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/json/Json.h"
+#include "engine/storage/EncryptedStore.h"
 
 #include <filesystem>
-#include <set>
 
 namespace vevizir::device {
 
@@ -27,6 +28,10 @@ struct Purchase {
     std::string signature; // of jsonData
 };
 
+// A receipt as an object of members named like its fields, and back.
+Json toJson(const Purchase& purchase);
+Purchase purchaseFrom(const Json& data);
+
 namespace key {
 inline constexpr Key<std::vector<Purchase>> purchases{"purchases"};
 }
@@ -40,7 +45,9 @@ public:
     virtual void consume(const std::string& productId) = 0;
 };
 
-// A store in which no money moves. It signs its receipts with a key that the local server reads too.
+// A store in which no money moves. It signs its receipts with a key that the local server reads too. Like a real store,
+// it keeps each purchase until the game consumes it, hands those that it keeps over again at every start, and does
+// not sell a product again before its last purchase is consumed.
 class LocalStore final : public IStore {
 public:
     // For tests.
@@ -50,8 +57,9 @@ public:
         bool consumeFails = false;
     } script;
 
-    LocalStore(std::shared_ptr<Prompter> prompter, std::filesystem::path keyFile)
-        : _prompter(std::move(prompter)), _keyFile(std::move(keyFile)) {}
+    LocalStore(std::shared_ptr<Prompter> prompter, std::filesystem::path keyFile,
+               const std::filesystem::path& purchasesFolder)
+        : _prompter(std::move(prompter)), _keyFile(std::move(keyFile)), _purchases(purchasesFolder) {}
 
     bool isSupported() const override { return script.supported; }
     bool isRunning() const override { return _running; }
@@ -59,15 +67,22 @@ public:
     void purchase(const std::string& productId) override;
     void consume(const std::string& productId) override;
 
+    // The purchases that the game has not consumed, oldest first.
+    std::vector<Purchase> unconsumed() const;
+
 private:
     void finishPurchase(const std::string& productId, Outcome outcome);
-    std::optional<Purchase> issueReceipt(const std::string& productId) const;
-    void raiseLater(const EventType& type);
+    // Signs a receipt and writes the purchase down; nothing when either fails.
+    std::optional<Purchase> issueReceipt(const std::string& productId);
+    bool owns(const std::string& productId) const;
+    // Throws a Failure when the disk refuses.
+    void setUnconsumed(const std::vector<Purchase>& purchases);
+    void raiseLater(Event event);
 
     std::shared_ptr<Prompter> _prompter;
     std::filesystem::path _keyFile;
+    EncryptedStore _purchases;
     bool _running = false;
-    std::set<std::string> _unconsumed;
 };
 
 } // namespace vevizir::device

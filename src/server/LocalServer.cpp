@@ -120,7 +120,8 @@ PlayerSummary LocalServer::player() const {
                    .frequentFlyerStatus = play.programme().status,
                    .miles = player.flyer.miles.value(),
                    .destination = player.destination,
-                   .freeSpins = player.destination == 0 ? 0 : player.stays.at(player.destination).freeSpins.left};
+                   .freeSpins = player.destination == 0 ? 0 : player.stays.at(player.destination).freeSpins.left,
+                   .payments = _parts->game.database.paymentsOf(player.id)};
     });
     return summary;
 }

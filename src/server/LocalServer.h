@@ -38,9 +38,10 @@ struct PlayerSummary {
     double xp = 0;
     int level = 0;
     std::string frequentFlyerStatus;
-    double miles = 0;    // of the running frequent-flyer period
-    int destination = 0; // the one opened last, or 0
-    int freeSpins = 0;   // left at that destination
+    double miles = 0;                  // of the running frequent-flyer period
+    int destination = 0;               // the one opened last, or 0
+    int freeSpins = 0;                 // left at that destination
+    std::vector<std::string> payments; // the order ids of the store's receipts that were credited, in order
 };
 
 // What is not set stays as it is. Nothing is paid for a level or a status reached this way.

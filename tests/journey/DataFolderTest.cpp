@@ -11,6 +11,7 @@
 #include "game/model/user/UserModel.h"
 #include "game/service/social/ISocialService.h"
 #include "support/Environment.h"
+#include "support/FaultyDisk.h"
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,9 +19,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <iostream>
 #include <random>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 namespace vevizir {
@@ -69,6 +73,33 @@ public:
         tap("playAsGuestBtn");
         until(ClientEvent::GAME_READY);
     }
+};
+
+// A disk of 2 MB on the folder, in a mount namespace of the test's own, which ends with its process. It is there only
+// where the test may mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& folder) : _filler(folder / "filler") {
+        std::filesystem::create_directories(folder);
+        _mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") == 0;
+    }
+    bool mounted() const { return _mounted; }
+
+    // Takes all the room that is left, to the last byte.
+    void fill() const {
+        const int file = ::open(_filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const std::string block(4096, 0);
+        for (std::size_t size = block.size(); size > 0; size /= 2) {
+            while (::write(file, block.data(), size) > 0) {}
+        }
+        ::close(file);
+    }
+    void makeRoom() const { std::filesystem::remove(_filler); }
+
+private:
+    std::filesystem::path _filler;
+    bool _mounted = false;
 };
 
 class DataFolder : public Test {
@@ -274,6 +305,60 @@ TEST_F(DataFolder, OnAFullDiskNothingIsWonOrPaidAndTheGameSaysSo) {
 
     const server::PlayerSummary after = startAgain();
     EXPECT_EQ(std::tie(after.id, after.coins, after.xp), std::tie(before.id, before.coins, before.xp));
+}
+
+// The trial write before a purchase finds room, but the last of it is gone once the store has taken the money.
+TEST_F(DataFolder, APurchaseWhoseReceiptCannotBeKeptIsConsumedOnlyOnceCredited) {
+    const server::PlayerSummary before = settleIn();
+    const struct {
+        const char* disks;
+        FaultyDisk::Reach reach;
+        bool creditedAtOnce;
+    } cases[] = {{"both disks fill", FaultyDisk::Reach::gameAndServer, false},
+                 {"the server has room", FaultyDisk::Reach::gameOnly, true}};
+    double coins = before.coins;
+    for (const auto& [disks, reach, creditedAtOnce] : cases) {
+        SCOPED_TRACE(disks);
+        {
+            FaultyDisk disk(reach);
+            GameRun run(folder());
+            // Before the game hears of the purchase.
+            const auto watcher = std::make_shared<Owner>();
+            watcher->listen(
+                *run.game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED, [&] { disk.fill(); }, 1);
+            run.enterLobby();
+            run.buyCoins();
+            run.wait(1s);
+            EXPECT_NE(run.showsError(), creditedAtOnce);
+            EXPECT_EQ(run.timesRecorded(ClientEvent::COIN_PACKAGE_PURCHASED.value), 0);
+            EXPECT_EQ(run.purchasesPaid(), creditedAtOnce ? 1 : 0);
+            disk.lift();
+            EXPECT_EQ(run.server().player().coins, creditedAtOnce ? coins + coinsOfPackage : coins);
+        }
+        coins += coinsOfPackage;
+        const server::PlayerSummary after = startAgain();
+        EXPECT_EQ(after.coins, coins);
+    }
+}
+
+// As above, where the test may mount a disk of its own, with the system's own refusals.
+TEST_F(DataFolder, OnARealDiskThatFillsUpAPurchaseIsCreditedAtTheNextStart) {
+    const SmallDisk disk(folder());
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own";
+    const server::PlayerSummary before = settleIn();
+    {
+        GameRun run(folder());
+        const auto watcher = std::make_shared<Owner>();
+        watcher->listen(
+            *run.game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED, [&] { disk.fill(); }, 1);
+        run.enterLobby();
+        run.buyCoins();
+        run.wait(1s);
+        EXPECT_TRUE(run.showsError());
+        EXPECT_EQ(run.purchasesPaid(), 0);
+    }
+    disk.makeRoom();
+    EXPECT_EQ(startAgain().coins, before.coins + coinsOfPackage);
 }
 
 // The token is the only key to a guest's coins.

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include "engine/core/Failure.h"
+#include "engine/storage/Disk.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -37,7 +39,7 @@ struct OpenFile {
 
 bool writeAll(const OpenFile& file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
+        const ssize_t written = disk::write(file.descriptor, bytes.data(), bytes.size());
         if (written >= 0) bytes.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR) return false;
     }
@@ -89,14 +91,19 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes, Durabi
     if (file.descriptor < 0) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 
     const bool waits = durability == Durability::survivesPowerLoss;
-    const bool written = writeAll(file, bytes) && (!waits || ::fsync(file.descriptor) == 0);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const bool written = writeAll(file, bytes) && (!waits || disk::fsync(file.descriptor) == 0);
+    if (!written || disk::rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         ::unlink(temporary.c_str());
         fail("cannot write {}: {}", path.string(), std::strerror(reason));
     }
     // The new name is on the disk only once its folder is.
-    if (waits) ::fsync(OpenFile(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)).descriptor);
+    if (waits) disk::fsync(OpenFile(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)).descriptor);
+}
+
+void appendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    const OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, DEFFILEMODE));
+    if (file.descriptor < 0 || !writeAll(file, bytes)) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 }
 
 std::vector<std::filesystem::path> setAside(std::span<const std::filesystem::path> files, std::string_view reason) {

@@ -42,6 +42,10 @@ private:
     bool _held;
 };
 
+// Adds the bytes at the end of the file, which is made when missing. Throws a Failure when the disk refuses; a part of
+// the bytes may then be there.
+void appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Clears away what writes in that folder have left behind because their program was killed.
 void removeUnfinishedFiles(const std::filesystem::path& folder);
 

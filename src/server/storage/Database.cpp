@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/Disk.h"
 #include "server/storage/PlayerRecord.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,7 +36,7 @@ SQLite::Statement prepare(SQLite::Database& sql, const char* statement, const Va
 
 Database::Database(const std::filesystem::path& file) try {
     _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                              BUSY_TIMEOUT_MS);
+                                              BUSY_TIMEOUT_MS, diskVfs());
     // A commit is on the disk before its request is answered, so not even a power cut takes back a win.
     _sql->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     transaction([&] {
@@ -111,6 +112,13 @@ bool Database::addReceipt(const std::string& paymentId, int playerId, int packag
     auto insert =
         prepare(*_sql, "INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", paymentId, playerId, packageId, now);
     return insert.exec() > 0;
+}
+
+std::vector<std::string> Database::paymentsOf(int playerId) {
+    auto query = prepare(*_sql, "SELECT payment_id FROM receipts WHERE player = ? ORDER BY time, rowid", playerId);
+    std::vector<std::string> payments;
+    while (query.executeStep()) payments.push_back(query.getColumn(0).getString());
+    return payments;
 }
 
 void Database::addFeedback(int playerId, const std::string& message, Time now) {

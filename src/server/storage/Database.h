@@ -37,6 +37,7 @@ public:
 
     // Answers false for a payment that is on record already.
     bool addReceipt(const std::string& paymentId, int playerId, int packageId, Time now);
+    std::vector<std::string> paymentsOf(int playerId);
     void addFeedback(int playerId, const std::string& message, Time now);
     int newId();
 

@@ -1,5 +1,6 @@
 #include "game/service/purchase/CoinAmountUpdateService.h"
 
+#include "device/Device.h"
 #include "game/event/Keys.h"
 #include "game/service/purchase/Receipts.h"
 
@@ -31,6 +32,11 @@ void CoinAmountUpdateService::postKeptReceipts() {
     }
 }
 
+void CoinAmountUpdateService::postUnconsumed(const device::Purchase& purchase) {
+    _unconsumedProducts[purchase.orderId] = purchase.productId;
+    requestData(currencyPackageIdOf(purchase), purchase);
+}
+
 void CoinAmountUpdateService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const BalanceUpdate update = settle(answeredField(PAYMENT_ID), answer);
@@ -42,10 +48,12 @@ void CoinAmountUpdateService::handleLoadComplete(const std::string& answer) {
 // A first refusal may be a passing trouble of the server's, but that of a repeated post is its last word: kept for
 // ever, the receipt would end every launch in the error pop-up. Anything else, such as the login page of a public
 // network, is no answer at all.
-BalanceUpdate CoinAmountUpdateService::settle(const std::string& orderId, const std::string& answer) const {
+BalanceUpdate CoinAmountUpdateService::settle(const std::string& orderId, const std::string& answer) {
     try {
         BalanceUpdate update = parser->parse(answer);
         KeptReceipts::forget(orderId);
+        if (const auto product = _unconsumedProducts.extract(orderId); product && device::Device::current().store)
+            device::Device::current().store->consume(product.mapped());
         return update;
     } catch (const ServerRefusal&) {
         if (_repeatedOrderIds.contains(orderId)) KeptReceipts::forget(orderId);

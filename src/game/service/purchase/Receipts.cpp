@@ -5,6 +5,8 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Storage.h"
 
+#include <algorithm>
+
 namespace vevizir::inline service {
 
 namespace {
@@ -14,22 +16,6 @@ using device::Purchase;
 constexpr std::string_view PRODUCT_PREFIX = "currency_package_";
 constexpr auto STORE_KEY = "pending_receipts";
 
-Json toJson(const Purchase& purchase) {
-    return Json::object({{"orderId", purchase.orderId},
-                         {"productId", purchase.productId},
-                         {"purchaseToken", purchase.purchaseToken},
-                         {"jsonData", purchase.jsonData},
-                         {"signature", purchase.signature}});
-}
-
-Purchase fromJson(const Json& data) {
-    return {.orderId = data["orderId"].text(),
-            .productId = data["productId"].text(),
-            .purchaseToken = data["purchaseToken"].text(),
-            .jsonData = data["jsonData"].text(),
-            .signature = data["signature"].text()};
-}
-
 std::vector<Purchase> allExcept(const std::string& orderId) {
     std::vector<Purchase> receipts = KeptReceipts::all();
     std::erase_if(receipts, [&](const Purchase& receipt) { return receipt.orderId == orderId; });
@@ -38,7 +24,7 @@ std::vector<Purchase> allExcept(const std::string& orderId) {
 
 bool write(const std::vector<Purchase>& receipts) {
     Json::List entries;
-    for (const Purchase& receipt : receipts) entries.push_back(toJson(receipt));
+    for (const Purchase& receipt : receipts) entries.push_back(device::toJson(receipt));
     try {
         Storage::current().secrets.set(STORE_KEY, Json::list(std::move(entries)).dump());
         return true;
@@ -61,17 +47,21 @@ int currencyPackageIdOf(const Purchase& purchase) {
 
 std::vector<Purchase> KeptReceipts::all() {
     try {
-        return Json::parse(Storage::current().secrets.get(STORE_KEY).value_or("[]")).map(fromJson);
+        return Json::parse(Storage::current().secrets.get(STORE_KEY).value_or("[]")).map(device::purchaseFrom);
     } catch (const Failure& failure) {
         warn("the kept receipts cannot be read: {}", failure.what());
         return {};
     }
 }
 
-void KeptReceipts::keep(const Purchase& purchase) {
+bool KeptReceipts::keep(const Purchase& purchase) {
     std::vector<Purchase> receipts = allExcept(purchase.orderId);
     receipts.push_back(purchase);
-    write(receipts);
+    return write(receipts);
+}
+
+bool KeptReceipts::isKept(const std::string& orderId) {
+    return std::ranges::any_of(all(), [&](const Purchase& receipt) { return receipt.orderId == orderId; });
 }
 
 void KeptReceipts::forget(const std::string& orderId) {

@@ -15,8 +15,9 @@ class KeptReceipts {
 public:
     // Oldest first.
     static std::vector<device::Purchase> all();
-    // A disk that refuses is logged: the receipt at hand can be posted all the same.
-    static void keep(const device::Purchase& purchase);
+    // Whether it is on the disk, written and flushed; a disk that refuses is logged.
+    static bool keep(const device::Purchase& purchase);
+    static bool isKept(const std::string& orderId);
     static void forget(const std::string& orderId);
     // Whether the disk takes a write just now.
     static bool canKeep();

@@ -19,11 +19,12 @@ const Purchase& purchaseOf(const Event& notice) {
 }
 
 // The store itself owns this listener, so a purchase that ends while the game is restarting is kept too; the key keeps
-// each restart from adding it again. Once it is consumed the store knows nothing of it any more, hence the order.
+// each restart from adding it again. Once it is consumed the store knows nothing of it any more, so only a receipt that
+// is on the disk is consumed here. The store hands any other over again at its next start, unless the game server has
+// credited it by then.
 void keepEveryReceipt(IStore& store) {
     store.listen(store, StoreEvent::PURCHASE_SUCCEEDED, Handler::keyed(&store, [&store](const Event& notice) {
-                     KeptReceipts::keep(purchaseOf(notice));
-                     store.consume(purchaseOf(notice).productId);
+                     if (KeptReceipts::keep(purchaseOf(notice))) store.consume(purchaseOf(notice).productId);
                  }));
 }
 
@@ -33,8 +34,8 @@ void StoreFront::start(const std::string& billingKey) {
     const auto store = Device::current().store;
     if (!store || !store->isSupported()) return;
 
-    keepEveryReceipt(*store);
-    listen(*store, StoreEvent::PURCHASE_SUCCEEDED, [this](const Event& notice) { announcePurchase(notice); });
+    keepEveryReceipt(*store); // first, so that the receipt is on the disk before the purchase is announced
+    listen(*store, StoreEvent::PURCHASE_SUCCEEDED, [this](const Event& notice) { onPurchase(purchaseOf(notice)); });
     listen(*store, StoreEvent::PURCHASE_FAILED, [this] { announceFailure(); });
     if (!store->isRunning()) store->start(billingKey);
 }
@@ -51,8 +52,15 @@ void StoreFront::buy(int currencyPackageId) {
     });
 }
 
-void StoreFront::announcePurchase(const Event& notice) const {
-    const Purchase& purchase = purchaseOf(notice);
+// A purchase whose receipt is not on the disk is no success yet: it is safe only once the server has credited it, and
+// when that fails too the error pop-up says so.
+void StoreFront::onPurchase(const Purchase& purchase) {
+    if (KeptReceipts::isKept(purchase.orderId)) return announcePurchase(purchase);
+    receipts->postUnconsumed(purchase);
+    announceFailure();
+}
+
+void StoreFront::announcePurchase(const Purchase& purchase) const {
     moduleBus.send(ClientEvent::COIN_PACKAGE_PURCHASED,
                    {key::currencyPackageId = currencyPackageIdOf(purchase),
                     key::orderData = std::make_shared<Purchase>(purchase), key::orderId = purchase.orderId});

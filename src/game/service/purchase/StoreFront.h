@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/framework/Actor.h"
+#include "game/service/purchase/CoinAmountUpdateService.h"
 
 namespace vevizir::inline service {
 
@@ -11,8 +12,11 @@ public:
     void buy(int currencyPackageId);
 
 private:
-    void announcePurchase(const Event& notice) const;
+    void onPurchase(const device::Purchase& purchase);
+    void announcePurchase(const device::Purchase& purchase) const;
     void announceFailure() const;
+
+    Inject<ICoinAmountUpdateService> receipts{*this};
 };
 
 } // namespace vevizir::inline service

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/storage/Disk.h"
+#include "server/storage/Disk.h"
+
+#include <mutex>
+#include <thread>
+
+namespace vevizir {
+
+// While it lives, counts the operations by which the game and its server change files (a write, a flush to the disk,
+// a rename, a truncation) and fails the chosen ones as a full disk would. Made before the game and its server, and
+// ended after them.
+class FaultyDisk {
+public:
+    enum class Reach { gameAndServer, gameOnly };
+
+    explicit FaultyDisk(Reach reach = Reach::gameAndServer) {
+        disk::setFault([this] { return refuses(); });
+        if (reach == Reach::gameAndServer) server::setDiskFault([this] { return refuses(); });
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    ~FaultyDisk() {
+        disk::setFault(nullptr);
+        server::setDiskFault(nullptr);
+    }
+
+    // Counting anew from 1: the nth operation fails, and with `persistently` every one after it too.
+    void failFrom(long nth, bool persistently) {
+        const std::scoped_lock lock(_lock);
+        _count = _met = 0;
+        _failFrom = nth;
+        _persistently = persistently;
+    }
+    // The disk is full from now on.
+    void fill() { failFrom(1, true); }
+    // It has room again.
+    void lift() { failFrom(0, false); }
+
+    // Since the last of the calls above.
+    long operations() const { return locked(_count); }
+    long faultsMet() const { return locked(_met); }
+
+    // Runs `work` on this thread, without counting what it writes: what a test does besides playing.
+    template <class Work>
+    void aside(Work&& work) {
+        setAside(std::this_thread::get_id());
+        try {
+            work();
+        } catch (...) {
+            setAside({});
+            throw;
+        }
+        setAside({});
+    }
+
+private:
+    bool refuses() {
+        const std::scoped_lock lock(_lock);
+        if (std::this_thread::get_id() == _aside) return false;
+        ++_count;
+        const bool fails = _failFrom > 0 && (_persistently ? _count >= _failFrom : _count == _failFrom);
+        _met += fails;
+        return fails;
+    }
+    long locked(const long& value) const {
+        const std::scoped_lock lock(_lock);
+        return value;
+    }
+    void setAside(std::thread::id thread) {
+        const std::scoped_lock lock(_lock);
+        _aside = thread;
+    }
+
+    mutable std::mutex _lock;
+    long _count = 0;
+    long _met = 0;
+    long _failFrom = 0;
+    bool _persistently = false;
+    std::thread::id _aside;
+};
+
+} // namespace vevizir
