@@ -122,12 +122,12 @@ std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) {
     }
 }
 
-bool LocalStore::owns(const std::string& productId) const {
+bool LocalStore::owns(const std::string& productId) {
     return std::ranges::any_of(unconsumed(), [&](const Purchase& purchase) { return purchase.productId == productId; });
 }
 
 // A list that cannot be read is that of a store which has lost its records.
-std::vector<Purchase> LocalStore::unconsumed() const {
+std::vector<Purchase> LocalStore::unconsumed() {
     try {
         return Json::parse(_purchases.get(UNCONSUMED_KEY).value_or("[]")).map(purchaseFrom);
     } catch (const Failure& failure) {

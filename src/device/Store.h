@@ -68,13 +68,13 @@ public:
     void consume(const std::string& productId) override;
 
     // The purchases that the game has not consumed, oldest first.
-    std::vector<Purchase> unconsumed() const;
+    std::vector<Purchase> unconsumed();
 
 private:
     void finishPurchase(const std::string& productId, Outcome outcome);
     // Signs a receipt and writes the purchase down; nothing when either fails.
     std::optional<Purchase> issueReceipt(const std::string& productId);
-    bool owns(const std::string& productId) const;
+    bool owns(const std::string& productId);
     // Throws a Failure when the disk refuses.
     void setUnconsumed(const std::vector<Purchase>& purchases);
     void raiseLater(Event event);
