@@ -15,8 +15,9 @@ void measureSpinAnswers() {
     WatchedPlayer player;
     player.arriveSeasoned();
     player.openDestination();
-    const HttpRequest request{player.context().injector.get<GameModel>()->spinRequestUrl(),
-                              {{"lines_bet", "9"}, {"amount_bet", "1"}}};
+    const HttpRequest request{.url = player.context().injector.get<GameModel>()->spinRequestUrl(),
+                              .fields = {{"lines_bet", "9"}, {"amount_bet", "1"}},
+                              .changesState = true};
 
     HttpLoader loader(player.context());
     std::vector<double> times;
