@@ -41,6 +41,17 @@ public:
         return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     }
 
+    // Whether the bytes hold a head and a body of its Content-Length: a whole request or answer.
+    static bool isWhole(const std::string& message) {
+        const std::size_t headEnd = message.find("\r\n\r\n");
+        if (headEnd == message.npos) return false;
+        std::string head = message.substr(0, headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::size_t field = head.find("content-length:");
+        const std::size_t length = field == head.npos ? 0 : std::stoul(head.substr(field + 15));
+        return message.size() >= headEnd + 4 + length;
+    }
+
     void send(std::string_view bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     // What arrives until an answer is whole (its head and a body of its Content-Length), the server closes the
@@ -73,16 +84,6 @@ private:
         if (count <= 0) return false;
         received.append(bytes, static_cast<std::size_t>(count));
         return true;
-    }
-
-    static bool isWhole(const std::string& answer) {
-        const std::size_t headEnd = answer.find("\r\n\r\n");
-        if (headEnd == answer.npos) return false;
-        std::string head = answer.substr(0, headEnd);
-        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-        const std::size_t field = head.find("content-length:");
-        const std::size_t length = field == head.npos ? 0 : std::stoul(head.substr(field + 15));
-        return answer.size() >= headEnd + 4 + length;
     }
 
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
