@@ -11,7 +11,7 @@ find_library(SQLiteCpp SQLiteCpp REQUIRED)
 
 pkg_check_modules(codecs REQUIRED IMPORTED_TARGET libpng libturbojpeg)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(mhd REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(sdl_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace vevizir::journey {
 namespace {
@@ -170,6 +171,21 @@ Rehearsal rehearse(Stretch stretch) {
     journey.checkBalances();
     rehearsal.purses.push_back(journey.purseOnServer());
     return rehearsal;
+}
+
+// The transport may send a read twice, after a connection that it reused closed unanswered, and nothing else. Of the
+// GETs, the server acts on a login (it opens a session), on the player's data (the day's bonus, promotion and gifts),
+// on a destination's data (the welcome coins of a first visit), on a spin and on a bonus game's result.
+TEST(Journey, MarksTheReadsOnWhichTheServerActs) {
+    Journey journey;
+    std::set<std::string> acting;
+    journey.game().http.tamper = [&](const HttpRequest& request, HttpAnswer&) {
+        if (request.method == HttpRequest::Method::get && request.changesState) acting.insert(nameOf(request));
+    };
+    journey.playUpTo(Stretch::SendGift);
+    journey.play(Stretch::SendGift);
+    EXPECT_THAT(acting, testing::ElementsAre("/login/social", "/player/data", "/slot/bonus_result", "/slot/data",
+                                             "/slot/spin"));
 }
 
 class FailedRequests : public testing::TestWithParam<std::tuple<Fault, Stretch>> {};

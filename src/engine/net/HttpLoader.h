@@ -14,6 +14,9 @@ struct HttpRequest {
     // The query of a GET, the form of a POST.
     FormFields fields;
     Method method = Method::get;
+    // The server acts on the request, as on a spin, so that it must never reach the server twice. Every POST counts as
+    // one, whatever this says.
+    bool changesState = false;
 };
 
 // None of them runs inside the call that starts the request. Exactly one tells how it ended, unless the request is

@@ -53,6 +53,12 @@ void Wire::start(HttpExchange& exchange) {
     if (!transfer) fail("no memory for a request");
     curl_easy_setopt(transfer, CURLOPT_URL, address.c_str());
     if (posts) curl_easy_setopt(transfer, CURLOPT_COPYPOSTFIELDS, url::encodeForm(request.fields).c_str());
+    // The library sends a request again, unasked, when a connection that it reused closes before any answer. The server
+    // may have acted on the first by then, so a request that changes state goes on a connection of its own.
+    if (posts || request.changesState) {
+        curl_easy_setopt(transfer, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(transfer, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (url::isLoopback(address)) curl_easy_setopt(transfer, CURLOPT_PROXY, "");
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, WEB_PROTOCOLS);
     curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, WEB_PROTOCOLS);

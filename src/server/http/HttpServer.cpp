@@ -1,88 +1,292 @@
 #include "server/http/HttpServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
 #include <spdlog/spdlog.h>
+
+#include <arpa/inet.h>
+#include <deque>
+#include <netdb.h>
+#include <optional>
+#include <unistd.h>
 
 namespace vevizir::server {
 namespace {
 
-constexpr std::string_view COOKIE_PREFIX = "vevizir_session=";
+constexpr const char* SESSION_COOKIE = "vevizir_session";
 constexpr std::size_t LARGEST_BODY = 64 * 1024;
 constexpr std::size_t WORKERS = 4;
-constexpr time_t SILENT_CLIENT_SECONDS = 1;
+constexpr std::size_t FORM_BUFFER_BYTES = 4096;
 
-std::string sessionCookie(const httplib::Request& request) {
-    std::istringstream cookies(request.get_header_value("Cookie"));
-    for (std::string cookie; std::getline(cookies >> std::ws, cookie, ';');) {
-        if (cookie.starts_with(COOKIE_PREFIX)) return cookie.substr(COOKIE_PREFIX.size());
+// A socket that listens on the IPv4 address.
+int listenOn(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+    addrinfo* address = nullptr;
+    int listener = -1;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &address) == 0) {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+        const int on = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
+            close(listener);
+            listener = -1;
+        }
+        freeaddrinfo(address);
     }
-    return {};
+    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    return listener;
 }
 
-Response answer(const HttpServer::Handler& handler, const httplib::Request& request) {
+// "127.0.0.1:8080": where the socket's peer reached it.
+std::string localAddress(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    return fmt::format("{}:{}", text, ntohs(address.sin_port));
+}
+
+// A few threads that run jobs in the order given. Once it stops, a job runs at once on the thread that gives it.
+class Workers {
+public:
+    explicit Workers(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) _threads.emplace_back([this] { work(); });
+    }
+
+    void run(std::function<void()> job) {
+        std::unique_lock lock(_lock);
+        if (_stopping) {
+            lock.unlock();
+            return job();
+        }
+        _jobs.push_back(std::move(job));
+        _ready.notify_one();
+    }
+
+    // Runs the jobs that were given, and ends the threads.
+    void stop() {
+        {
+            const std::scoped_lock lock(_lock);
+            _stopping = true;
+        }
+        _ready.notify_all();
+        _threads.clear();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_lock);
+        for (;;) {
+            _ready.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_jobs.empty()) return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _ready;
+    std::deque<std::function<void()>> _jobs;
+    bool _stopping = false;
+    std::vector<std::jthread> _threads;
+};
+
+// One request, from the end of its head until its answer has been sent.
+struct Exchange {
+    ~Exchange() { endForm(); }
+
+    // The last field of a form is known to be whole only at its end.
+    void endForm() {
+        if (form) MHD_destroy_post_processor(std::exchange(form, nullptr));
+    }
+
+    Request request;
+    Connections::Connection* connection = nullptr;
+    MHD_PostProcessor* form = nullptr;
+    std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
+    std::size_t bodySize = 0;
+    bool received = false;
+    std::optional<Response> response;
+};
+
+Response failure(int status, std::string text) {
+    return {.status = status, .contentType = "text/plain", .body = std::move(text) + '\n', .refused = true};
+}
+
+Response answer(const HttpServer::Handler& handler, const Request& request) {
     try {
-        return handler({.method = request.method,
-                        .path = request.path,
-                        .parameters = {request.params.begin(), request.params.end()},
-                        .session = sessionCookie(request),
-                        .host = fmt::format("{}:{}", request.local_addr, request.local_port)});
+        return handler(request);
     } catch (const std::exception& failure) {
         spdlog::error("The server failed at {}: {}", request.path, failure.what());
         return {.status = 500, .contentType = "text/plain", .body = "The server failed\n"};
     }
 }
 
+MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const char* value) {
+    static_cast<std::map<std::string, std::string>*>(parameters)->try_emplace(name, value ? value : "");
+    return MHD_YES;
+}
+
+// A field of the form, or a piece of its value. A name that the query already has keeps the query's value.
+MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, const char*, const char*,
+                        const char* value, std::uint64_t offset, std::size_t size) {
+    Exchange& exchange = *static_cast<Exchange*>(to);
+    if (offset == 0) {
+        const auto [field, added] = exchange.request.parameters.try_emplace(name);
+        exchange.field = added ? &field->second : nullptr;
+    }
+    if (exchange.field && size > 0) exchange.field->append(value, size);
+    return MHD_YES;
+}
+
+MHD_Result send(MHD_Connection* connection, Response& response) {
+    MHD_Response* out =
+        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_PERSISTENT);
+    if (!response.contentType.empty())
+        MHD_add_response_header(out, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
+    if (!response.session.empty()) {
+        const std::string cookie =
+            fmt::format("{}={}; Path=/; HttpOnly; SameSite=Strict", SESSION_COOKIE, response.session);
+        MHD_add_response_header(out, MHD_HTTP_HEADER_SET_COOKIE, cookie.c_str());
+    }
+    const MHD_Result queued = MHD_queue_response(connection, response.status, out);
+    MHD_destroy_response(out);
+    return queued;
+}
+
+const MHD_ConnectionInfo& infoOf(MHD_Connection* connection, MHD_ConnectionInfoType type) {
+    return *MHD_get_connection_info(connection, type);
+}
+
 } // namespace
 
-class HttpServer::Listener : public httplib::Server {
+// libmicrohttpd, whose one thread reads and writes every connection, hands whole requests to the workers and sends
+// their answers. Its callbacks run on that thread.
+class HttpServer::Daemon {
 public:
-    explicit Listener(HttpServer::Handler handler) {
-        new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-        set_address_family(AF_INET);
-        set_tcp_nodelay(true);
-        set_payload_max_length(LARGEST_BODY);
-        // One request a connection: an idle one would hold a worker, and the server could not stop until it timed out.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(SILENT_CLIENT_SECONDS);
-        // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    Daemon(int listener, Handler handler, ConnectionLimits limits)
+        : port(ntohs(portOf(listener))), _handler(std::move(handler)), _connections(limits) {
+        const auto silence = std::chrono::ceil<std::chrono::seconds>(limits.requestDeadline).count();
+        _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+                                   &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+                                   // Room besides for those that are being closed.
+                                   MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * limits.openConnections),
+                                   // Also for a client that stops reading its answer.
+                                   MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(silence),
+                                   MHD_OPTION_NOTIFY_CONNECTION, &Daemon::onConnection, this,
+                                   MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this, MHD_OPTION_END);
+        if (!_daemon) {
+            close(listener);
+            throw std::runtime_error("the HTTP server cannot start");
+        }
+    }
+
+    ~Daemon() {
+        // Takes no more connections, answers the requests that it has, and then closes every connection.
+        const MHD_socket listener = MHD_quiesce_daemon(_daemon);
+        _workers.stop();
+        MHD_stop_daemon(_daemon);
+        if (listener != MHD_INVALID_SOCKET) close(listener);
+    }
+
+    const int port;
+
+private:
+    static in_port_t portOf(int listener) {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        return address.sin_port;
+    }
+
+    static void onConnection(void* self, MHD_Connection* connection, void** watched,
+                             MHD_ConnectionNotificationCode code) {
+        Connections& connections = static_cast<Daemon*>(self)->_connections;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            *watched = &connections.opened(infoOf(connection, MHD_CONNECTION_INFO_CONNECTION_FD).connect_fd);
+        else connections.closed(*static_cast<Connections::Connection*>(*watched));
+    }
+
+    // Called once the head has arrived, once for each piece of the body, and once at the end; and again at the end
+    // after a suspension.
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
+                                const char*, const char* body, std::size_t* bodySize, void** context) {
+        if (!*context) {
+            *context = begin(connection, path, method).release();
+            return MHD_YES;
+        }
+        Exchange& exchange = *static_cast<Exchange*>(*context);
+        if (*bodySize > 0) {
+            take(exchange, body, std::exchange(*bodySize, 0));
+            return MHD_YES;
+        }
+        if (!exchange.received) {
+            exchange.received = true;
+            exchange.endForm();
+            Daemon& daemon = *static_cast<Daemon*>(self);
+            daemon._connections.received(*exchange.connection);
+            if (!exchange.response) {
+                daemon.handOver(connection, exchange);
+                return MHD_YES;
+            }
+        }
+        return send(connection, *exchange.response);
+    }
+
+    static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
+        if (exchange) static_cast<Daemon*>(self)->_connections.answered(*exchange->connection);
+    }
+
+    static std::unique_ptr<Exchange> begin(MHD_Connection* connection, const char* path, const char* method) {
+        auto exchange = std::make_unique<Exchange>();
+        exchange->connection = static_cast<Connections::Connection*>(
+            infoOf(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT).socket_context);
+        Request& request = exchange->request;
+        request.method = method;
+        request.path = path;
+        request.host = localAddress(exchange->connection->socket);
+        MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &addParameter, &request.parameters);
+        if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
+            request.session = session;
+
+        if (request.method == "POST")
+            exchange->form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, exchange.get());
+        else if (request.method != "GET")
+            exchange->response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
+        return exchange;
+    }
+
+    static void take(Exchange& exchange, const char* body, std::size_t size) {
+        exchange.bodySize += size;
+        if (exchange.response) return;
+        if (exchange.bodySize > LARGEST_BODY) exchange.response = failure(MHD_HTTP_CONTENT_TOO_LARGE, "Too large");
+        else if (exchange.form) MHD_post_process(exchange.form, body, size);
+    }
+
+    // The connection sleeps while a worker handles the request, and is called again once the answer is there.
+    void handOver(MHD_Connection* connection, Exchange& exchange) {
+        MHD_suspend_connection(connection);
+        _workers.run([this, connection, &exchange] {
+            exchange.response = answer(_handler, exchange.request);
+            MHD_resume_connection(connection);
         });
-
-        const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& out) {
-            Response response = answer(handler, request);
-            out.status = response.status;
-            out.body = std::move(response.body);
-            out.set_header("Content-Type", response.contentType);
-            if (!response.session.empty())
-                out.set_header("Set-Cookie",
-                               fmt::format("{}{}; Path=/; HttpOnly; SameSite=Strict", COOKIE_PREFIX, response.session));
-        };
-        Get(".*", serve);
-        Post(".*", serve);
     }
 
-    int open(const std::string& host, int port) {
-        const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-        // The library queues five connections; the sixth of a burst of picture requests would wait a second.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
+    Handler _handler;
+    Connections _connections;
+    Workers _workers{WORKERS};
+    MHD_Daemon* _daemon = nullptr;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, Handler handler)
-    : _listener(std::make_unique<Listener>(std::move(handler))), _port(_listener->open(host, port)),
-      _thread([this] { _listener->listen_after_bind(); }) {
-    // A stop that came before this would be ignored.
-    while (!_listener->is_running()) std::this_thread::yield();
-}
+HttpServer::HttpServer(const std::string& host, int port, Handler handler, ConnectionLimits limits)
+    : _daemon(std::make_unique<Daemon>(listenOn(host, port), std::move(handler), limits)), _port(_daemon->port) {}
 
-HttpServer::~HttpServer() {
-    _listener->stop();
-    _thread.join();
-}
+HttpServer::~HttpServer() = default;
 
 } // namespace vevizir::server

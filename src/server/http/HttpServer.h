@@ -1,29 +1,31 @@
 #pragma once
 
+#include "server/http/Connections.h"
 #include "server/http/Message.h"
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace vevizir::server {
 
-// Listens from its construction to its destruction and hands each GET and POST to the handler, on one of its threads.
+// Listens from its construction to its destruction and hands each GET and POST to the handler, on one of a few
+// workers. One thread waits on every connection at once, so a connection holds a worker only while its request is
+// being handled, never while it is idle or still arriving.
 class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    HttpServer(const std::string& host, int port, Handler handler);
+    // Throws std::runtime_error when it cannot listen there. Port 0 takes a free one.
+    HttpServer(const std::string& host, int port, Handler handler, ConnectionLimits limits = {});
     ~HttpServer();
 
     int port() const { return _port; }
 
 private:
-    class Listener;
+    class Daemon;
 
-    std::unique_ptr<Listener> _listener;
+    std::unique_ptr<Daemon> _daemon;
     int _port;
-    std::thread _thread;
 };
 
 } // namespace vevizir::server

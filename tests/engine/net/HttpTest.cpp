@@ -1,4 +1,5 @@
 #include "engine/core/Loop.h"
+#include "engine/core/Text.h"
 #include "engine/net/HttpClient.h"
 #include "support/TemporaryFolder.h"
 
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <span>
 
 namespace vevizir {
 namespace {
@@ -46,6 +50,72 @@ private:
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     std::unique_ptr<X509, decltype(&X509_free)> _certificate{X509_new(), X509_free};
     std::optional<httplib::SSLServer> _server;
+    std::jthread _thread;
+};
+
+// A server on 127.0.0.1 that answers "ok" to each request and keeps the connection open, except that it reads the
+// second request and then closes that connection without a word. So does a server that drops an idle connection just
+// as a request arrives on it. `seen` counts the requests that arrived whole.
+class ClosingServer {
+public:
+    ClosingServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(_listener, SOMAXCONN);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        origin = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+        _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    }
+    ~ClosingServer() {
+        _thread.request_stop();
+        _thread.join();
+        for (const auto& [connection, received] : _connections) close(connection);
+        close(_listener);
+    }
+
+    std::string origin;
+    std::atomic<int> seen = 0;
+
+private:
+    void serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::vector<pollfd> waiting{{.fd = _listener, .events = POLLIN}};
+            for (const auto& [connection, received] : _connections) waiting.push_back({connection, POLLIN});
+            poll(waiting.data(), waiting.size(), 10);
+            if (waiting[0].revents) _connections[accept(_listener, nullptr, nullptr)];
+            for (const pollfd& ready : std::span(waiting).subspan(1)) {
+                if (ready.revents) read(ready.fd);
+            }
+        }
+    }
+
+    void read(int connection) {
+        char bytes[4096];
+        const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
+        std::string& received = _connections[connection];
+        received.append(bytes, std::max<ssize_t>(count, 0));
+        const std::size_t headEnd = received.find("\r\n\r\n");
+        if (count > 0 && (headEnd == received.npos || received.size() < headEnd + 4 + bodySize(received))) return;
+
+        if (count > 0 && ++seen != 2) {
+            received.clear();
+            send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+            return;
+        }
+        close(connection);
+        _connections.erase(connection);
+    }
+
+    static std::size_t bodySize(const std::string& head) {
+        const std::size_t field = toLower(head).find("content-length:");
+        return field == head.npos ? 0 : std::stoul(head.substr(field + 15));
+    }
+
+    static constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::map<int, std::string> _connections; // with what has been received of the request
     std::jthread _thread;
 };
 
@@ -175,6 +245,29 @@ TEST_F(Http, AFalseCertificateAndAWayOutOfTheWebAreRefused) {
 TEST_F(Http, ASilentConnectionFails) {
     client.emplace(1s);
     EXPECT_THAT(fetch({origin + "/silent"}), testing::HasSubstr("Timeout"));
+}
+
+TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
+    struct Case {
+        HttpRequest::Method method;
+        bool changesState;
+        int timesSeen;
+        std::string outcome;
+    };
+    // The library sends a request again when a connection that it reused turns out to be closed. That is harmless
+    // for a read only.
+    for (const auto& [method, changesState, timesSeen, outcome] :
+         {Case{HttpRequest::Method::get, false, 3, "^ok$"},
+          Case{HttpRequest::Method::get, true, 2, "^failed .*Server returned nothing"},
+          Case{HttpRequest::Method::post, false, 2, "^failed .*Server returned nothing"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", method == HttpRequest::Method::post ? "POST" : "GET", changesState));
+        const ClosingServer server;
+        client.emplace();
+        EXPECT_EQ(fetch({server.origin + "/read"}), "ok");
+        EXPECT_THAT(fetch({server.origin + "/act", {{"id", "7"}}, method, changesState}),
+                    testing::ContainsRegex(outcome));
+        EXPECT_EQ(server.seen, timesSeen);
+    }
 }
 
 TEST_F(Http, ProgressRisesToTheWholeBody) {

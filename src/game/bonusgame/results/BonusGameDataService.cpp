@@ -27,12 +27,14 @@ void BonusGameDataService::postResults(const std::string& url, const std::string
     context().retain(*this);
 
     const BonusCheckSettings& check = settings->bonusCheck;
-    request(url, {{"access_code", accessCode},
-                  {"cw", numberToText(points)},
-                  {"wd", numberToText(points * check.wdFactor + check.wdOffset)},
-                  {"xw", numberToText(points * check.xwFactor + check.xwOffset)},
-                  {"tw", numberToText(check.tw)},
-                  {"p", check.p}});
+    request({.url = url,
+             .fields = {{"access_code", accessCode},
+                        {"cw", numberToText(points)},
+                        {"wd", numberToText(points * check.wdFactor + check.wdOffset)},
+                        {"xw", numberToText(points * check.xwFactor + check.xwOffset)},
+                        {"tw", numberToText(check.tw)},
+                        {"p", check.p}},
+             .changesState = true});
 }
 
 void BonusGameDataService::onRequestEnded() {

@@ -38,10 +38,14 @@ void HTTPServiceAbstract::removeLoaderListeners() {
 }
 
 void HTTPServiceAbstract::request(std::string location, FormFields variables, Method method) {
+    request({std::move(location), std::move(variables), method});
+}
+
+void HTTPServiceAbstract::request(HttpRequest request) {
     removeLoaderListeners();
-    if (auto fault = faultOf(location)) return failToStart(std::move(*fault));
+    if (auto fault = faultOf(request.url)) return failToStart(std::move(*fault));
     try {
-        _loader.load({std::move(location), std::move(variables), method}, callbacks());
+        _loader.load(std::move(request), callbacks());
     } catch (const std::bad_alloc& failure) {
         failToStart(fmt::format("HTTP MEMORY ERROR: {}", failure.what()));
     }

@@ -7,12 +7,13 @@ namespace vevizir::inline service {
 
 void UserDataLoaderService::requestData() {
     moduleBus.send(trackingEvent(TrackingService::ACTION_LOAD_USER_DATA, TrackingService::LABEL_LOADING));
-    fetch(game->userDataUrl(), &UserDataLoaderService::readUserData);
+    // The server hands out the day's bonus, promotion and gifts with the first of these answers of a day.
+    fetch(game->userDataUrl(), &UserDataLoaderService::readUserData, true);
 }
 
-void UserDataLoaderService::fetch(std::string location, Reader reader) {
+void UserDataLoaderService::fetch(std::string location, Reader reader, bool changesState) {
     _reader = reader;
-    request(std::move(location));
+    request(HttpRequest{.url = std::move(location), .changesState = changesState});
 }
 
 void UserDataLoaderService::handleLoadComplete(const std::string& answer) {

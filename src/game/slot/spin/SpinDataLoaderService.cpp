@@ -16,7 +16,7 @@ void SpinDataLoaderService::requestData(unsigned lines, double betPerLine, doubl
 
     _result = nullptr;
     _awaitingAnswer = true;
-    request(game->spinRequestUrl(), std::move(query));
+    request({.url = game->spinRequestUrl(), .fields = std::move(query), .changesState = true});
 }
 
 void SpinDataLoaderService::onRequestEnded() {

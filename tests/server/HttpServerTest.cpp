@@ -1,0 +1,101 @@
+#include "server/http/HttpServer.h"
+#include "server/LocalServer.h"
+#include "support/Crowd.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace vevizir::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* CONFIGURATION = "/game/game_config.json";
+
+std::string get(const std::string& path) {
+    return RawConnection::headStart("GET", path) + "\r\n";
+}
+
+TEST(HttpServer, AnswersAtOnceWhileIdleAndSlowClientsCrowdIt) {
+    const TemporaryFolder data;
+    const LocalServer server({.dataFolder = data.path(), .shareFolder = SHARE_FOLDER});
+    const Crowd crowd(server.port(), CONFIGURATION, 200, 6, 200ms);
+    std::this_thread::sleep_for(500ms); // each slow client has sent two lines
+
+    const auto start = Clock::now();
+    RawConnection ordinary(server.port());
+    ordinary.send(get(CONFIGURATION));
+    EXPECT_THAT(ordinary.receive(5s), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+// A server that names what it was asked, and cuts a request that has not arrived whole after a second.
+class LimitedServer : public testing::Test {
+protected:
+    static constexpr auto DEADLINE = 1s;
+
+    HttpServer server{"127.0.0.1",
+                      0,
+                      [](const Request& request) {
+                          std::string asked = request.method + " " + request.path;
+                          for (const auto& [name, value] : request.parameters) asked += " " + name + "=" + value;
+                          return Response{.contentType = "text/plain", .body = asked};
+                      },
+                      {.requestDeadline = DEADLINE, .openConnections = 4}};
+};
+
+TEST_F(LimitedServer, CutsARequestThatDoesNotArriveWholeInTimeAndAnIdleConnection) {
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string drip;
+    };
+    const Case cases[] = {
+        {"a head a line at a time", RawConnection::headStart("GET", "/"), "X-Line: 1\r\n"},
+        {"a body a byte at a time",
+         RawConnection::headStart("POST", "/") +
+             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n",
+         "a"},
+        {"nothing after an answer", get("/?kept=1"), ""},
+    };
+    for (const auto& [name, start, drip] : cases) {
+        SCOPED_TRACE(name);
+        RawConnection client(server.port());
+        const auto began = Clock::now();
+        client.send(start);
+        bool cut = false;
+        while (!cut && Clock::now() - began < 3 * DEADLINE) {
+            client.send(drip);
+            cut = client.closedWithin(100ms);
+        }
+        EXPECT_TRUE(cut);
+        EXPECT_GT(Clock::now() - began, DEADLINE - 100ms);
+        EXPECT_LT(Clock::now() - began, DEADLINE + 500ms);
+    }
+}
+
+TEST_F(LimitedServer, PastItsCapClosesTheConnectionThatHasWaitedLongestForItsNextRequest) {
+    std::vector<RawConnection> open;
+    for (int i = 0; i < 4; ++i) {
+        open.emplace_back(server.port());
+        std::this_thread::sleep_for(20ms);
+    }
+    // The first is served again, and now waits for less time than the others.
+    open[0].send(get("/again"));
+    EXPECT_THAT(open[0].receive(1s), testing::EndsWith("GET /again"));
+
+    for (const int dropped : {1, 2}) {
+        RawConnection newcomer(server.port());
+        EXPECT_TRUE(open[dropped].closedWithin(500ms)) << dropped;
+        for (const int kept : {0, 3}) EXPECT_FALSE(open[kept].closedWithin(10ms)) << kept;
+        newcomer.send(get("/new?a=b"));
+        EXPECT_THAT(newcomer.receive(1s), testing::EndsWith("GET /new a=b"));
+        open.push_back(std::move(newcomer));
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+} // namespace
+} // namespace vevizir::server

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vevizir {
+
+// A connection to a port of 127.0.0.1, for tests that say exactly what is sent and when.
+class RawConnection {
+public:
+    using Millis = std::chrono::milliseconds;
+
+    explicit RawConnection(int port) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<in_port_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (_socket < 0 || connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect to port " + std::to_string(port));
+    }
+    RawConnection(RawConnection&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    // "GET /path HTTP/1.1" and a Host line, without the blank line that ends a head.
+    static std::string headStart(const std::string& method, const std::string& path) {
+        return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    }
+
+    // Whether the bytes hold a head and a body of its Content-Length: a whole request or answer.
+    static bool isWhole(const std::string& message) {
+        const std::size_t headEnd = message.find("\r\n\r\n");
+        if (headEnd == message.npos) return false;
+        std::string head = message.substr(0, headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::size_t field = head.find("content-length:");
+        const std::size_t length = field == head.npos ? 0 : std::stoul(head.substr(field + 15));
+        return message.size() >= headEnd + 4 + length;
+    }
+
+    void send(std::string_view bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What arrives until an answer is whole (its head and a body of its Content-Length), the server closes the
+    // connection or the time is up.
+    std::string receive(Millis limit) {
+        std::string received;
+        for (const auto end = Clock::now() + limit; !isWhole(received) && readFor(end - Clock::now(), received);) {}
+        return received;
+    }
+
+    // Whether the server closes the connection within the time. What it sends is dropped.
+    bool closedWithin(Millis limit) {
+        std::string dropped;
+        for (const auto end = Clock::now() + limit; Clock::now() < end; dropped.clear()) {
+            if (!readFor(end - Clock::now(), dropped) && Clock::now() < end) return true;
+        }
+        return false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // False when the connection has closed, or nothing came in the time.
+    bool readFor(Clock::duration time, std::string& received) {
+        pollfd readable{.fd = _socket, .events = POLLIN};
+        const auto waited = std::chrono::ceil<Millis>(std::max(time, Clock::duration())).count();
+        if (poll(&readable, 1, static_cast<int>(waited)) != 1) return false;
+        char bytes[4096];
+        const ssize_t count = recv(_socket, bytes, sizeof bytes, 0);
+        if (count <= 0) return false;
+        received.append(bytes, static_cast<std::size_t>(count));
+        return true;
+    }
+
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+// Idle and slow clients of a server on 127.0.0.1, for as long as it lives. An idle one has had a request answered
+// and keeps its connection without asking more. A slow one sends the head of a request one line every `drip`, and
+// never ends it.
+class Crowd {
+public:
+    Crowd(int port, const std::string& path, int idle, int slow, std::chrono::milliseconds drip) {
+        allowSockets(2 * (idle + slow) + 64); // the server may be in the same process
+        for (int i = 0; i < idle; ++i) {
+            RawConnection& connection = _idle.emplace_back(port);
+            connection.send(RawConnection::headStart("GET", path) + "\r\n");
+            if (!connection.receive(std::chrono::seconds(10)).starts_with("HTTP/1.1 200"))
+                throw std::runtime_error("the server does not answer " + path);
+        }
+        for (int i = 0; i < slow; ++i) _slow.emplace_back(port).send(RawConnection::headStart("GET", path));
+        _dripping = std::jthread([this, drip](const std::stop_token& stop) {
+            std::mutex lock;
+            std::unique_lock locked(lock);
+            std::condition_variable_any sleep;
+            const auto stopped = [&] { return stop.stop_requested(); };
+            for (int line = 0; !sleep.wait_for(locked, stop, drip, stopped); ++line) {
+                for (RawConnection& connection : _slow) connection.send("X-Line-" + std::to_string(line) + ": 1\r\n");
+            }
+        });
+    }
+
+private:
+    static void allowSockets(int count) {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        if (limit.rlim_cur >= static_cast<rlim_t>(count)) return;
+        limit.rlim_cur = std::min(limit.rlim_max, static_cast<rlim_t>(count));
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+
+    std::vector<RawConnection> _idle;
+    std::vector<RawConnection> _slow;
+    std::jthread _dripping; // last, so that it stops before the connections close
+};
+
+} // namespace vevizir
