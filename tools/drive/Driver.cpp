@@ -70,14 +70,14 @@ void Driver::until(std::string_view eventValue, Millis limit) {
         }
         return false;
     };
-    if (!waitFor(wasSent, limit)) fail("{} was not sent within {} ms", eventValue, limit.count());
+    if (!waitFor(wasSent, limit)) fail("{} was not sent within {} ms", eventValue, patient(limit).count());
 }
 
 bool Driver::waitFor(const std::function<bool()>& condition, Millis limit) {
     const Millis start = _game->loop.now();
     while (!condition()) {
         const Millis passed = _game->loop.now() - start;
-        if (passed >= limit) return false;
+        if (passed >= patient(limit)) return false;
         step(passed < DETAILED_WAIT ? frameTime : LONG_STEP);
     }
     return true;

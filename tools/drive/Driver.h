@@ -4,6 +4,7 @@
 #include "drive/Parts.h"
 
 #include <atomic>
+#include <optional>
 
 namespace vevizir::inline engine {
 class Renderer;
@@ -36,6 +37,10 @@ public:
     Millis frameTime = FRAME;
     // Called after every step of the clock.
     Callback onFrame;
+    // When set, the longest that any wait for a condition lasts, whatever limit it is given, so that a run that has
+    // gone astray ends sooner.
+    std::optional<Millis> patience;
+    Millis patient(Millis limit) const { return patience ? std::min(limit, *patience) : limit; }
 
     void wait(Millis time);
     // Until an event of this value is sent on either bus, counted from the last tap or `until`.

@@ -34,9 +34,9 @@ void Player::enterLobby(Login login) {
 }
 
 void Player::closePopUps() {
-    constexpr int MAX_LOOKS = 120;
-    for (int look = 0; look < MAX_LOOKS; ++look) {
-        wait(500ms);
+    constexpr Millis LOOK = 500ms;
+    for (Millis looked{}; looked < patient(1min); looked += LOOK) {
+        wait(LOOK);
         if (popUps().empty()) return;
         pressWayOut();
     }

@@ -3,15 +3,28 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace vevizir::inline engine {
+namespace {
 
-std::string typeName(const std::type_info& type) {
+std::string readableName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
     const std::string name = readable ? readable.get() : type.name();
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == name.npos ? name : name.substr(scope + 2);
+}
+
+} // namespace
+
+std::string typeName(const std::type_info& type) {
+    // Demangling is slow, and the driver asks for the class of every visible object whenever it looks for a part.
+    thread_local std::unordered_map<std::type_index, std::string> known;
+    const auto [place, added] = known.try_emplace(type);
+    if (added) place->second = readableName(type);
+    return place->second;
 }
 
 } // namespace vevizir::inline engine

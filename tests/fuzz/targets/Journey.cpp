@@ -13,8 +13,12 @@ namespace {
 
 class Journey final : public drive::Player {
 public:
-    // Steps as long as a slow machine's, for more runs in the same time.
-    Journey() : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) { frameTime = 200ms; }
+    // Steps as long as a slow machine's, for more runs in the same time. A bonus game is picked to its end in some
+    // 15 s; a journey that waits longer than any of its stages needs has gone astray, and ends its run sooner.
+    Journey() : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) {
+        frameTime = 200ms;
+        patience = 20s;
+    }
 
     // After the arrival, with which every journey begins.
     static const std::array<std::pair<std::string_view, void (Journey::*)()>, 6> STAGES;
