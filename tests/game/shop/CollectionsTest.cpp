@@ -84,6 +84,22 @@ TEST_F(Collections, TheNoticeLeavesTheScreenBesideItsBoxInUse) {
     EXPECT_THAT(popUps(), Not(Contains("ShoppingPopUp")));
 }
 
+TEST_F(Collections, ASouvenirTappedWhileAPurchaseIsOnItsWayBuysNothingTwice) {
+    open();
+    game().http.latency = 1s;
+    tap("souvenir104/buyButton");
+    tap("buyAllItemsButton");
+    wait(1100ms);
+    EXPECT_THAT(requestsTo(PURCHASES), SizeIs(1));
+    EXPECT_EQ(notice(), "Item purchased successfully!");
+    EXPECT_THAT(popUps(), Not(Contains("ErrorPopUpView")));
+
+    tap("buyAllItemsButton"); // the rest, now that the first has been bought
+    wait(1100ms);
+    EXPECT_THAT(requestsTo(PURCHASES), SizeIs(2));
+    EXPECT_THAT(popUps(), Not(Contains("ErrorPopUpView")));
+}
+
 TEST_F(Collections, ASetBoughtFromTheWelcomeScreenKeepsTheArrivalBonusAndStocksTheBar) {
     press("backToLobbyButton", 2s);
     closePopUps();

@@ -22,8 +22,13 @@ constexpr EventType NOTICE_ENDERS[] = {
 
 void CollectionsMediator::onRegister() {
     relay(view, moduleBus,
-          {ShoppingEvent::PURCHASE_ITEMS, ShoppingEvent::COLLECTION_SHOP_READY, SoundEvent::BUTTON_OVER,
-           SoundEvent::BUTTON_CLICKED, ClientEvent::HIDE_COLLECTIONS_POPUP});
+          {ShoppingEvent::COLLECTION_SHOP_READY, SoundEvent::BUTTON_OVER, SoundEvent::BUTTON_CLICKED,
+           ClientEvent::HIDE_COLLECTIONS_POPUP});
+    // The notice leaves the souvenirs beside it to be tapped. A purchase started while another is on its way would
+    // replace it, and the server, which has taken the first by then, would refuse whatever the second buys again.
+    listen(*view, ShoppingEvent::PURCHASE_ITEMS, [this](const Event& e) {
+        if (!buyService->isPurchasing()) moduleBus.send(e);
+    });
     followInventory();
     followPurchases();
 
