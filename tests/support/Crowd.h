@@ -18,6 +18,24 @@
 
 namespace vevizir {
 
+// A socket that listens on 127.0.0.1, on a port that the system chooses, for a scripted server.
+class LoopbackListener {
+public:
+    LoopbackListener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(socket, SOMAXCONN) != 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        port = ntohs(address.sin_port);
+    }
+    LoopbackListener(const LoopbackListener&) = delete;
+    ~LoopbackListener() { close(socket); }
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = 0;
+};
+
 // A connection to a port of 127.0.0.1, for tests that say exactly what is sent and when.
 class RawConnection {
 public:

@@ -1,6 +1,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Text.h"
 #include "engine/net/HttpClient.h"
+#include "support/Crowd.h"
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
@@ -59,19 +60,13 @@ private:
 class ClosingServer {
 public:
     ClosingServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(_listener, SOMAXCONN);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        origin = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+        origin = fmt::format("http://127.0.0.1:{}", _listener.port);
         _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     }
     ~ClosingServer() {
         _thread.request_stop();
         _thread.join();
         for (const auto& [connection, received] : _connections) close(connection);
-        close(_listener);
     }
 
     std::string origin;
@@ -80,10 +75,10 @@ public:
 private:
     void serve(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            std::vector<pollfd> waiting{{.fd = _listener, .events = POLLIN}};
+            std::vector<pollfd> waiting{{.fd = _listener.socket, .events = POLLIN}};
             for (const auto& [connection, received] : _connections) waiting.push_back({connection, POLLIN});
             poll(waiting.data(), waiting.size(), 10);
-            if (waiting[0].revents) _connections[accept(_listener, nullptr, nullptr)];
+            if (waiting[0].revents) _connections[accept(_listener.socket, nullptr, nullptr)];
             for (const pollfd& ready : std::span(waiting).subspan(1)) {
                 if (ready.revents) read(ready.fd);
             }
@@ -114,7 +109,7 @@ private:
 
     static constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
 
-    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    LoopbackListener _listener;
     std::map<int, std::string> _connections; // with what has been received of the request
     std::jthread _thread;
 };

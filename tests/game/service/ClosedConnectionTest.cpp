@@ -18,12 +18,7 @@ class DroppingProxy {
 public:
     DroppingProxy(int serverPort, std::string dropped)
         : _serverPort(serverPort), _serverHost(fmt::format("127.0.0.1:{}", serverPort)), _dropped(std::move(dropped)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(_listener, SOMAXCONN);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        _host = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+        _host = fmt::format("127.0.0.1:{}", _listener.port);
         origin = "http://" + _host;
         _accepting = std::jthread([this](const std::stop_token& stop) { accept(stop); });
     }
@@ -31,7 +26,6 @@ public:
         _accepting.request_stop();
         _accepting.join();
         _relays.clear(); // stops and joins them
-        close(_listener);
     }
 
     std::string origin;
@@ -43,9 +37,9 @@ private:
 
     void accept(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            pollfd waiting{.fd = _listener, .events = POLLIN};
+            pollfd waiting{.fd = _listener.socket, .events = POLLIN};
             if (poll(&waiting, 1, SLICE.count()) != 1) continue;
-            const int game = ::accept(_listener, nullptr, nullptr);
+            const int game = ::accept(_listener.socket, nullptr, nullptr);
             _relays.emplace_back([this, game](const std::stop_token& stop) {
                 relay(stop, game);
                 close(game);
@@ -98,7 +92,7 @@ private:
     std::string _serverHost; // as the server names itself
     std::string _host;       // the proxy's
     std::string _dropped;
-    int _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    LoopbackListener _listener;
     std::jthread _accepting;
     std::vector<std::jthread> _relays; // touched by `_accepting` only, until it has ended
 };
