@@ -4,6 +4,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/PopUpLayer.h"
 #include "game/kit/VTButton.h"
+#include "game/model/slot/SlotModel.h"
 #include "game/model/user/UserModel.h"
 #include "game/popup/notice/ErrorPopUp.h"
 
@@ -73,10 +74,18 @@ std::optional<Traveller::Rest> Traveller::restingPlace() {
     if (!game().context() || game().http.busy() || !popUps().empty()) return std::nullopt;
     for (const drive::VisiblePart& part : drive::visibleParts()) {
         const auto* button = dynamic_cast<const IGameButton*>(part.object);
-        if (button && button->name == "spinBtn" && button->enable() && reachablePoint(part)) return Rest::slot;
+        if (button && button->name == "spinBtn" && button->enable() && reachablePoint(part) && spinIsOver()) {
+            return Rest::slot;
+        }
         if (button && button->name == "forwardButton" && reachablePoint(part)) return Rest::lobby;
     }
     return std::nullopt;
+}
+
+// SPIN may be lit while the last spin's wins are still being shown; what they bring is counted at their end.
+bool Traveller::spinIsOver() {
+    const SlotModel& slot = *context().injector.get<SlotModel>();
+    return !slot.spinResult() || slot.gameStatusChecked;
 }
 
 void Traveller::checkBalances() {

@@ -26,6 +26,7 @@ public:
 private:
     bool tapWayOn(Login login);
     std::optional<Rest> restingPlace();
+    bool spinIsOver();
 };
 
 } // namespace vevizir::journey

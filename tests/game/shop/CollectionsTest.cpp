@@ -100,6 +100,17 @@ TEST_F(Collections, ASouvenirTappedWhileAPurchaseIsOnItsWayBuysNothingTwice) {
     EXPECT_THAT(popUps(), Not(Contains("ErrorPopUpView")));
 }
 
+TEST_F(Collections, ASetCompletedAfterTheScreenClosedStillCountsUpItsPrize) {
+    open();
+    game().http.latency = 1s;
+    tap("buyAllItemsButton");
+    tap("ShoppingPopUp/closeButton");
+    ASSERT_THAT(popUps(), Not(Contains("ShoppingPopUp")));
+    wait(1100ms);
+    EXPECT_TRUE(model<DestinationModel>().selectedDestination->collectionCompleted);
+    expectBalancesOfServer();
+}
+
 TEST_F(Collections, ASetBoughtFromTheWelcomeScreenKeepsTheArrivalBonusAndStocksTheBar) {
     press("backToLobbyButton", 2s);
     closePopUps();

@@ -36,6 +36,11 @@ void CollectionsMediator::onRegister() {
     view->showLoader();
     if (shopping->collectionsInventory) applyInventory(*shopping->collectionsInventory);
     view->collectionItemsView.setTokensAmount(user->tokens);
+    buyService->setPrizeShownOnScreen(true);
+}
+
+void CollectionsMediator::onRemove() {
+    buyService->setPrizeShownOnScreen(false);
 }
 
 void CollectionsMediator::followInventory() {

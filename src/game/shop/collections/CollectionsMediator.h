@@ -9,6 +9,7 @@ namespace vevizir::shop {
 // Joins the collections screen to the inventory, the purchases and the player's balances.
 class CollectionsMediator final : public Mediator<CollectionsView> {
     void onRegister() override;
+    void onRemove() override;
     void followInventory();
     void followPurchases();
     void applyInventory(const ItemList& inventory);

@@ -79,8 +79,9 @@ void BuyService::apply(const Transaction& transaction) {
 void BuyService::applyCoins(const Transaction& transaction) {
     if (std::isnan(transaction.remainingCoins)) return;
     if (transaction.collectionCompleted) {
-        // The collections screen announces these, as a prize.
         user->coins = balances->coinsNow(asked(), transaction.remainingCoins);
+        if (!_prizeShownOnScreen)
+            moduleBus.send(ClientEvent::USER_COINS_AMOUNT_INCREASED, {key::coinsAmount = user->coins});
     } else if (_currency == ItemVO::PRICE_IN_COINS) {
         user->coins = balances->coinsNow(asked(), transaction.remainingCoins);
         moduleBus.send(ClientEvent::USER_COINS_AMOUNT_UPDATED, {key::coinsAmount = user->coins});

@@ -43,6 +43,9 @@ public:
     virtual void buyItems(const std::vector<int>& itemIds, double totalInCoins, double totalInTokens) = 0;
     // A purchase has been posted and not yet answered.
     virtual bool isPurchasing() const = 0;
+    // While the collections screen is open it counts up a completed set's coins, as its prize; otherwise the service
+    // announces them itself, so that the balances shown never fall behind.
+    virtual void setPrizeShownOnScreen(bool shown) = 0;
 };
 
 // Buys souvenirs. Nothing changes before the server has confirmed the purchase.
@@ -50,6 +53,7 @@ class BuyService final : public HTTPServiceAbstract, public IBuyService {
 public:
     void buyItems(const std::vector<int>& itemIds, double totalInCoins, double totalInTokens) override;
     bool isPurchasing() const override { return _purchasing; }
+    void setPrizeShownOnScreen(bool shown) override { _prizeShownOnScreen = shown; }
 
 private:
     void postPurchase(const std::vector<int>& itemIds, std::string_view currency);
@@ -66,6 +70,7 @@ private:
     ItemList _itemsBeingBought;
     std::string _currency;
     bool _purchasing = false;
+    bool _prizeShownOnScreen = false;
 };
 
 class PurchaseCollectionItemsCommand final : public Command {
