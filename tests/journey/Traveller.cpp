@@ -31,6 +31,11 @@ bool isPick(const DisplayObject& object) {
     return object.name.starts_with("symbol") && object.handCursor && object.name != "symbolsBtn";
 }
 
+// The offer page's own way out. Its web view lies over every pop-up, and may cover the ways out of those under it.
+bool declinesOffer(const DisplayObject& object) {
+    return object.name == "lineTxt" && drive::textOf(object) == "No, thank you";
+}
+
 } // namespace
 
 Traveller::Traveller(std::uint64_t seed) : Player({.seed = seed}, FIRST_DAY) {}
@@ -65,7 +70,8 @@ bool Traveller::tapWayOn(Login login) {
     if (std::ranges::any_of(WAYS_ON, tapNamed)) return true;
     if (tapNamed(login == Login::guest ? "playAsGuestBtn" : "facebookLoginBtn")) return true;
     if (!popUps().empty()) {
-        return tapFirst([](const DisplayObject& object) { return object.className().ends_with("CloseButton"); });
+        return tapFirst([](const DisplayObject& object) { return object.className().ends_with("CloseButton"); }) ||
+               tapFirst(declinesOffer);
     }
     return tapFirst(isPick);
 }
