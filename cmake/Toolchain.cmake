@@ -30,6 +30,7 @@ if(VEVIZIR_SANITIZE)
     target_link_options(instrumented INTERFACE ${sanitizers})
 endif()
 if(VEVIZIR_FUZZ)
-    target_compile_options(instrumented INTERFACE -fsanitize=fuzzer-no-link -O1)
+    target_compile_options(instrumented INTERFACE -fsanitize=fuzzer-no-link -O1
+                           -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/FuzzIgnore.txt)
     target_link_options(instrumented INTERFACE -fsanitize=fuzzer-no-link)
 endif()

@@ -11,22 +11,28 @@
 namespace vevizir::drive {
 namespace {
 
-void collect(DisplayObject& object, Rect clip, int depth, std::vector<VisiblePart>& parts) {
+// `toStage` is the stage matrix of the object's parent, handed down rather than worked out anew for each object.
+void collect(DisplayObject& object, const Matrix& toParentStage, Rect clip, int depth,
+             std::vector<VisiblePart>& parts) {
     if (!object.shown() || !(object.alpha > 0)) return;
-    if (object.mask) clip = clip.intersected(object.stageMatrix().map(*object.mask));
+    const Matrix toStage = toParentStage * object.matrix();
+    if (object.mask) clip = clip.intersected(toStage.map(*object.mask));
 
     const std::size_t own = parts.size();
-    parts.push_back({&object, object.stageBounds().intersected(clip), depth});
+    parts.push_back({&object, toStage.map(object.localBounds()).intersected(clip), depth});
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collect(*child, clip, depth + 1, parts);
+        for (const auto& child : sprite->children()) collect(*child, toStage, clip, depth + 1, parts);
     }
     if (parts.size() == own + 1 && parts[own].area.empty()) parts.pop_back();
 }
 
+// By its own name, its class ("PayTable" also for "game.paytable.PayTable"), or the class that shows it.
 bool isCalled(const DisplayObject& object, std::string_view name) {
     if (object.name == name) return true;
     const std::string className = object.className();
-    return className == name || className.ends_with("." + std::string(name)) || typeName(typeid(object)) == name;
+    const bool endsInName = className.size() > name.size() && className.ends_with(name) &&
+                            className[className.size() - name.size() - 1] == '.';
+    return className == name || endsInName || typeName(typeid(object)) == name;
 }
 
 } // namespace
@@ -34,7 +40,7 @@ bool isCalled(const DisplayObject& object, std::string_view name) {
 std::vector<VisiblePart> visibleParts() {
     std::vector<VisiblePart> parts;
     Stage& stage = Stage::current();
-    for (const auto& layer : stage.children()) collect(*layer, *stage.mask, 0, parts);
+    for (const auto& layer : stage.children()) collect(*layer, stage.stageMatrix(), *stage.mask, 0, parts);
     return parts;
 }
 
@@ -47,11 +53,13 @@ std::vector<VisiblePart> findParts(std::string_view path, const std::vector<Visi
     for (const std::string& step : split(path, "/")) {
         const std::size_t bracket = step.find('[');
         const std::vector<VisiblePart> scopes = std::exchange(matches, {});
+        const bool anywhere = scopes.size() == 1 && scopes.front().object == &Stage::current();
         std::ranges::copy_if(all, std::back_inserter(matches), [&](const VisiblePart& part) {
             const auto holdsPart = [&](const VisiblePart& scope) {
                 return part.object->parent()->isWithin(*scope.object);
             };
-            return std::ranges::any_of(scopes, holdsPart) && isCalled(*part.object, step.substr(0, bracket));
+            return isCalled(*part.object, std::string_view(step).substr(0, bracket)) &&
+                   (anywhere || std::ranges::any_of(scopes, holdsPart));
         });
         if (bracket == step.npos) continue;
         const std::size_t index = toUint32(textToNumber(step.substr(bracket + 1, step.size() - bracket - 2)));

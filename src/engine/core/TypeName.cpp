@@ -19,7 +19,7 @@ std::string readableName(const std::type_info& type) {
 
 } // namespace
 
-std::string typeName(const std::type_info& type) {
+const std::string& typeName(const std::type_info& type) {
     // Demangling is slow, and the driver asks for the class of every visible object whenever it looks for a part.
     thread_local std::unordered_map<std::type_index, std::string> known;
     const auto [place, added] = known.try_emplace(type);

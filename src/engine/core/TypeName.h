@@ -5,7 +5,7 @@
 
 namespace vevizir::inline engine {
 
-// A class's name without its namespaces, for messages and for the driver.
-std::string typeName(const std::type_info& type);
+// A class's name without its namespaces, for messages and for the driver. Kept for the thread's life.
+const std::string& typeName(const std::type_info& type);
 
 } // namespace vevizir::inline engine

@@ -5,6 +5,8 @@
 #include "engine/display/render/Codec.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace vevizir::inline engine {
 namespace {
@@ -59,6 +61,32 @@ private:
     mutable std::vector<bool> _hitCells;
 };
 
+// The pictures that have decoded in full, byte for byte: a game shows the same portraits and sale pictures again and
+// again, and each one need be decoded in full only once. Pictures come from the loop's thread, but an exact copy
+// costs little more to guard.
+class DecodedPictures {
+public:
+    bool contain(const std::string& bytes) {
+        const std::scoped_lock lock(_mutex);
+        return _pictures.contains(bytes);
+    }
+
+    void add(const std::string& bytes) {
+        const std::scoped_lock lock(_mutex);
+        if (_bytes + bytes.size() > MOST_BYTES) _pictures.clear(), _bytes = 0;
+        if (_pictures.insert(bytes).second) _bytes += bytes.size();
+    }
+
+private:
+    static constexpr std::size_t MOST_BYTES = 32 << 20;
+
+    std::mutex _mutex;
+    std::unordered_set<std::string> _pictures;
+    std::size_t _bytes = 0;
+};
+
+DecodedPictures decodedPictures;
+
 } // namespace
 
 std::shared_ptr<const Image> Image::fromSource(Source source, const Rect& area) {
@@ -72,7 +100,11 @@ std::shared_ptr<const Image> Image::fromEncoded(std::string bytes, const Rect& a
 
 std::shared_ptr<const Image> Image::fromFile(std::string bytes) {
     const codec::Header header = codec::readHeader(bytes);
-    codec::decode(bytes, 1, 1); // a file that is cut short must not reach the cache
+    // A file that is cut short or damaged must not reach the cache.
+    if (!decodedPictures.contain(bytes)) {
+        codec::decode(bytes, 1, 1);
+        decodedPictures.add(bytes);
+    }
     return fromEncoded(std::move(bytes), {0, 0, header.width / header.density, header.height / header.density});
 }
 

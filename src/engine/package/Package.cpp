@@ -7,6 +7,10 @@
 #include "engine/package/Archive.h"
 #include "engine/package/ClipReader.h"
 
+#include <fmt/format.h>
+
+#include <mutex>
+
 namespace vevizir::inline engine {
 namespace {
 
@@ -58,12 +62,18 @@ Clips readClips(const Json& manifest, Archive& archive, const ClassDomain& domai
     return clips;
 }
 
-std::vector<std::shared_ptr<Sound>> readSounds(const Json& manifest, Archive& archive) {
-    std::vector<std::shared_ptr<Sound>> sounds;
+struct SoundFile {
+    std::string name;
+    std::string bytes;
+    Millis length;
+};
+
+std::vector<SoundFile> readSounds(const Json& manifest, Archive& archive) {
+    std::vector<SoundFile> sounds;
     for (const auto& [name, sound] : manifest["sounds"].members()) {
         const Millis length(sound["length"].number());
         if (!(length > 0ms && length < MAX_SOUND_LENGTH)) fail("the sound \"{}\" has no proper length", name);
-        sounds.push_back(std::make_shared<Sound>(name, archive.read(sound["file"].text(), MAX_SOUND_BYTES), length));
+        sounds.push_back({name, archive.read(sound["file"].text(), MAX_SOUND_BYTES), length});
     }
     return sounds;
 }
@@ -87,26 +97,74 @@ std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
     return fonts;
 }
 
-void open(Archive& archive, ClassDomain& domain) {
+// What a package holds, read and checked. Its pictures still refer to the archive.
+struct Contents {
+    Clips clips;
+    std::vector<SoundFile> sounds;
+    std::vector<FontFile> fonts;
+};
+
+Contents read(Archive& archive, const ClassDomain& domain) {
     const Json manifest = Json::parse(archive.read("manifest.json", MAX_MANIFEST_BYTES));
     if (manifest["format"].number() != FORMAT) fail("the package has an unknown format");
     auto clips = readClips(manifest, archive, domain);
-    const auto sounds = readSounds(manifest, archive);
+    auto sounds = readSounds(manifest, archive);
     auto fonts = readFonts(manifest, archive);
-
-    for (auto& font : fonts) domain.addFont(font.family, font.bold, std::move(font.bytes));
-    for (auto& [name, clip] : clips) domain.addClip(name, std::move(clip));
-    for (const auto& sound : sounds) domain.addSound(sound->name(), sound);
+    return {std::move(clips), std::move(sounds), std::move(fonts)};
 }
+
+void enter(Contents contents, ClassDomain& domain) {
+    for (auto& font : contents.fonts) domain.addFont(font.family, font.bold, std::move(font.bytes));
+    for (auto& [name, clip] : contents.clips) domain.addClip(name, std::move(clip));
+    for (auto& sound : contents.sounds) {
+        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, std::move(sound.bytes), sound.length));
+    }
+}
+
+// The packages that came with the game, as they were read: they do not change while it runs, and a program that makes
+// one game after another (a test, the driver) reads each only once. Kept by path, size and time of change.
+class InstalledPackages {
+public:
+    Contents read(const std::filesystem::path& file, const ClassDomain& domain) {
+        const std::string key = keyOf(file);
+        const std::scoped_lock lock(_mutex);
+        if (const auto kept = _packages.find(key); kept != _packages.end()) {
+            // Its clips may hold clips of the domain, which need not be the one that it was first read for.
+            NestingCheck nesting(kept->second.clips, domain);
+            for (const auto& [name, clip] : kept->second.clips) nesting.check(clip);
+            return kept->second;
+        }
+        Contents contents = engine::read(*std::make_shared<Archive>(file), domain);
+        if (!key.empty()) _packages.insert_or_assign(key, contents);
+        return contents;
+    }
+
+private:
+    // Empty when the file cannot be looked at, which reading it will then report.
+    static std::string keyOf(const std::filesystem::path& file) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        if (error) return {};
+        const auto changed = std::filesystem::last_write_time(file, error);
+        if (error) return {};
+        return fmt::format("{}\n{}\n{}", std::filesystem::absolute(file).string(), size,
+                           changed.time_since_epoch().count());
+    }
+
+    std::mutex _mutex;
+    std::map<std::string, Contents> _packages;
+};
+
+InstalledPackages installedPackages;
 
 } // namespace
 
 void openPackage(std::string_view bytes, ClassDomain& domain) {
-    open(*std::make_shared<Archive>(bytes), domain);
+    enter(read(*std::make_shared<Archive>(bytes), domain), domain);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
-    open(*std::make_shared<Archive>(file), domain);
+    enter(installedPackages.read(file, domain), domain);
 }
 
 } // namespace vevizir::inline engine

@@ -5,6 +5,9 @@
 #include "engine/display/text/RichText.h"
 #include "engine/package/Package.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
 
 namespace vevizir {
 namespace {
@@ -157,6 +160,20 @@ TEST(Image, RefusesWhatIsNoPictureOrClaimsTooMuch) {
          {std::string(), std::string("GIF89a"), std::string("\xFF\xD8\xFF"), header, huge, hollow}) {
         EXPECT_THROW(Image::fromFile(bytes), Failure);
     }
+}
+
+TEST(Image, APictureCutShortOrDamagedIsRefusedAfterItsSoundCopy) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "sound.png").string();
+    savePng({64, 64, std::vector<std::uint32_t>(64 * 64, 0xFF2060A0)}, file);
+    std::ifstream stream(file, std::ios::binary);
+    const std::string sound((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::string damaged = sound;
+    damaged[damaged.size() / 2] ^= 0x5A;
+
+    for (int time = 0; time < 2; ++time) EXPECT_NO_THROW(Image::fromFile(sound));
+    EXPECT_THROW(Image::fromFile(sound.substr(0, sound.size() - 16)), Failure);
+    EXPECT_THROW(Image::fromFile(damaged), Failure);
 }
 
 TEST(Image, ResamplingTakesNoColourFromClearPixels) {
