@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <mutex>
+#include <unordered_map>
 
 namespace vevizir::inline engine {
 namespace {
@@ -121,50 +123,62 @@ void enter(Contents contents, ClassDomain& domain) {
     }
 }
 
-// The packages that came with the game, as they were read: they do not change while it runs, and a program that makes
-// one game after another (a test, the driver) reads each only once. Kept by path, size and time of change.
-class InstalledPackages {
+// Packages as they were read, so that each is read only once: the game opens a destination's package at every visit,
+// and a program that makes one game after another (a test, the driver) opens the built-in package each time. A package
+// that came with the game is known by its path, size and time of change; a downloaded one by its very bytes.
+class ReadPackages {
 public:
-    Contents read(const std::filesystem::path& file, const ClassDomain& domain) {
-        const std::string key = keyOf(file);
-        const std::scoped_lock lock(_mutex);
-        if (const auto kept = _packages.find(key); kept != _packages.end()) {
-            // Its clips may hold clips of the domain, which need not be the one that it was first read for.
-            NestingCheck nesting(kept->second.clips, domain);
-            for (const auto& [name, clip] : kept->second.clips) nesting.check(clip);
-            return kept->second;
-        }
-        Contents contents = engine::read(*std::make_shared<Archive>(file), domain);
-        if (!key.empty()) _packages.insert_or_assign(key, contents);
-        return contents;
+    Contents installed(const std::filesystem::path& file, const ClassDomain& domain) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const auto changed = std::filesystem::last_write_time(file, error);
+        // A file that cannot be looked at is left for reading to report.
+        if (error) return read(*std::make_shared<Archive>(file), domain);
+        const std::string key = fmt::format("file {}\n{}\n{}", std::filesystem::absolute(file).string(), size,
+                                            changed.time_since_epoch().count());
+        return recall(key, domain, [&] { return read(*std::make_shared<Archive>(file), domain); });
+    }
+
+    Contents downloaded(std::string_view bytes, const ClassDomain& domain) {
+        return recall("bytes " + std::string(bytes), domain,
+                      [&] { return read(*std::make_shared<Archive>(bytes), domain); });
     }
 
 private:
-    // Empty when the file cannot be looked at, which reading it will then report.
-    static std::string keyOf(const std::filesystem::path& file) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        if (error) return {};
-        const auto changed = std::filesystem::last_write_time(file, error);
-        if (error) return {};
-        return fmt::format("{}\n{}\n{}", std::filesystem::absolute(file).string(), size,
-                           changed.time_since_epoch().count());
+    static constexpr std::size_t MOST_BYTES = 64 << 20; // of keys; what the archives hold is about as much again
+
+    Contents recall(const std::string& key, const ClassDomain& domain, const std::function<Contents()>& readAnew) {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (const auto kept = _packages.find(key); kept != _packages.end()) {
+                // Its clips may hold clips of the domain, which need not be the one that it was first read for.
+                NestingCheck nesting(kept->second.clips, domain);
+                for (const auto& [name, clip] : kept->second.clips) nesting.check(clip);
+                return kept->second;
+            }
+        }
+        Contents contents = readAnew();
+        const std::scoped_lock lock(_mutex);
+        if (_bytes + key.size() > MOST_BYTES) _packages.clear(), _bytes = 0;
+        if (_packages.try_emplace(key, contents).second) _bytes += key.size();
+        return contents;
     }
 
     std::mutex _mutex;
-    std::map<std::string, Contents> _packages;
+    std::unordered_map<std::string, Contents> _packages;
+    std::size_t _bytes = 0;
 };
 
-InstalledPackages installedPackages;
+ReadPackages readPackages;
 
 } // namespace
 
 void openPackage(std::string_view bytes, ClassDomain& domain) {
-    enter(read(*std::make_shared<Archive>(bytes), domain), domain);
+    enter(readPackages.downloaded(bytes, domain), domain);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
-    enter(installedPackages.read(file, domain), domain);
+    enter(readPackages.installed(file, domain), domain);
 }
 
 } // namespace vevizir::inline engine

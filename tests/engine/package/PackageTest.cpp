@@ -133,5 +133,24 @@ TEST_F(Package, AHostileManifestIsRefusedWhole) {
     EXPECT_TRUE(domain->hasClass("Good"));
 }
 
+TEST_F(Package, AReadPackageIsCheckedAgainInEachDomainAndReadAnewWhenItsFileChanges) {
+    const std::string nesting = forged(R"({"format": 1, "clips": {"Holder": {"parts": [{"clip": "Ghost"}]}}})");
+    domain->addClip("Ghost", {});
+    openPackage(nesting, *domain);
+    EXPECT_TRUE(domain->hasClass("Holder"));
+    const auto stranger = std::make_shared<ClassDomain>();
+    EXPECT_THROW(openPackage(nesting, *stranger), Failure) << "a domain without the clip that it holds";
+    EXPECT_FALSE(stranger->hasClass("Holder"));
+
+    const std::filesystem::path file = share() / "forged";
+    forged(R"({"format": 1, "clips": {"First": {}}})");
+    openInstalledPackage(file, *domain);
+    forged(R"({"format": 1, "clips": {"TheSecond": {}}})");
+    const auto later = std::make_shared<ClassDomain>();
+    openInstalledPackage(file, *later);
+    EXPECT_TRUE(later->hasClass("TheSecond"));
+    EXPECT_FALSE(later->hasClass("First"));
+}
+
 } // namespace
 } // namespace vevizir
