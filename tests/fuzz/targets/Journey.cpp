@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace vevizir::fuzz {
@@ -95,9 +96,14 @@ private:
         spinFor(server::Outcome::Bonus);
         press("BonusGame/playBtn");
         const auto pickedToTheEnd = [&] {
-            for (int symbol = 0; symbol < 6; ++symbol) {
-                const std::string path = fmt::format("BonusGame/SymbolClip[{}]", symbol);
-                if (canTap(path)) tap(path);
+            // While the last pick is revealed none can be tapped, which one look at the screen tells.
+            const std::vector<drive::VisiblePart> parts = drive::visibleParts();
+            const auto reachable = [](const drive::VisiblePart& part) { return reachablePoint(part).has_value(); };
+            if (std::ranges::any_of(drive::findParts("BonusGame/SymbolClip", parts), reachable)) {
+                for (int symbol = 0; symbol < 6; ++symbol) {
+                    const std::string path = fmt::format("BonusGame/SymbolClip[{}]", symbol);
+                    if (canTap(path)) tap(path);
+                }
             }
             wait(1s);
             return canTap("backToGameBtn");
