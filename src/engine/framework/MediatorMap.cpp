@@ -58,18 +58,16 @@ void MediatorMap::clear() {
 }
 
 void MediatorMap::map(const Mapping& mapping) {
-    unmap(*mapping.view);
-    _mappings.push_back(mapping);
+    _mappings.insert_or_assign(*mapping.view, mapping);
 }
 
 void MediatorMap::unmap(const std::type_info& view) {
-    std::erase_if(_mappings, [&](const Mapping& mapping) { return *mapping.view == view; });
+    _mappings.erase(view);
 }
 
 const MediatorMap::Mapping* MediatorMap::mappingFor(const DisplayObject& view) const {
-    const auto found =
-        std::ranges::find_if(_mappings, [&](const Mapping& mapping) { return *mapping.view == typeid(view); });
-    return found == _mappings.end() ? nullptr : &*found;
+    const auto found = _mappings.find(typeid(view));
+    return found == _mappings.end() ? nullptr : &found->second;
 }
 
 void MediatorMap::onAdded(DisplayObject& view) {

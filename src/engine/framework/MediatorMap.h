@@ -2,6 +2,9 @@
 
 #include "engine/framework/Mediator.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace vevizir::inline engine {
 
 // Which mediator serves which view class, and the mediators alive. A view has at most one, and loses it when it leaves
@@ -56,7 +59,7 @@ private:
 
     Context& _context;
     DisplayObject& _root;
-    std::vector<Mapping> _mappings;
+    std::unordered_map<std::type_index, Mapping> _mappings; // looked up for every object that enters the stage
     std::vector<Entry> _mediators;
 };
 
