@@ -62,8 +62,8 @@ private:
 };
 
 // The pictures that have decoded in full, byte for byte: a game shows the same portraits and sale pictures again and
-// again, and each one need be decoded in full only once. Pictures come from the loop's thread, but an exact copy
-// costs little more to guard.
+// again, and each need be decoded in full only once. Kept whole rather than by a digest, so that no other bytes can
+// pass for them; guarded, as the cost is small beside a decode.
 class DecodedPictures {
 public:
     bool contain(const std::string& bytes) {
