@@ -84,9 +84,7 @@ bool Driver::waitFor(const std::function<bool()>& condition, Millis limit) {
 }
 
 void Driver::tap(std::string_view path) {
-    for (const VisiblePart& part : findParts(path)) {
-        if (const std::optional<Point> point = reachablePoint(part)) return tap(*point);
-    }
+    if (const std::optional<Point> point = tapPoint(path)) return tap(*point);
     const Point centre = find(path).stageBounds().centre();
     fail("{} cannot be tapped: {} is in the way", path, describe(_game->stage.input.targetAt(centre)));
 }
@@ -137,9 +135,11 @@ void Driver::setOnline(bool online) {
     step(0ms);
 }
 
-bool Driver::canTap(std::string_view path) const {
-    return std::ranges::any_of(findParts(path),
-                               [](const VisiblePart& part) { return reachablePoint(part).has_value(); });
+std::optional<Point> Driver::tapPoint(std::string_view path) const {
+    for (const VisiblePart& part : findParts(path)) {
+        if (const std::optional<Point> point = reachablePoint(part)) return point;
+    }
+    return std::nullopt;
 }
 
 DisplayObject& Driver::find(std::string_view path) const {

@@ -59,7 +59,9 @@ public:
     void setOnline(bool online);
 
     bool sees(std::string_view path) const { return !findParts(path).empty(); }
-    bool canTap(std::string_view path) const;
+    bool canTap(std::string_view path) const { return tapPoint(path).has_value(); }
+    // Where a tap on that part reaches it, if anywhere: `tap` at that point, before the clock moves, taps it.
+    std::optional<Point> tapPoint(std::string_view path) const;
     // The first visible part of that name.
     DisplayObject& find(std::string_view path) const;
     // The first text in that part.

@@ -29,7 +29,7 @@ void collect(DisplayObject& object, const Matrix& toParentStage, Rect clip, int 
 // By its own name, its class ("PayTable" also for "game.paytable.PayTable"), or the class that shows it.
 bool isCalled(const DisplayObject& object, std::string_view name) {
     if (object.name == name) return true;
-    const std::string className = object.className();
+    const std::string& className = object.className();
     const bool endsInName = className.size() > name.size() && className.ends_with(name) &&
                             className[className.size() - name.size() - 1] == '.';
     return className == name || endsInName || typeName(typeid(object)) == name;

@@ -23,7 +23,8 @@ void Player::logIn(Login login) {
     launch();
     const std::string_view button = login == Login::guest ? "playAsGuestBtn" : "facebookLoginBtn";
     // A remembered Facebook login needs no tap.
-    if (waitFor([&] { return canTap(button); }, 100ms)) tap(button);
+    std::optional<Point> point;
+    if (waitFor([&] { return (point = tapPoint(button)).has_value(); }, 100ms)) tap(*point);
     until(ClientEvent::GAME_READY);
 }
 
@@ -46,12 +47,13 @@ void Player::closePopUps() {
 bool Player::pressWayOut() {
     if (popUps().empty()) return false;
     const std::vector<VisiblePart> parts = visibleParts(); // one look at the screen for every button
-    const auto reachable = [](const VisiblePart& part) { return reachablePoint(part).has_value(); };
     for (const std::string_view button : WAYS_OUT) {
-        const std::string path = popUps().back() + "/" + std::string(button);
-        if (std::ranges::none_of(findParts(path, parts), reachable)) continue;
-        tap(path);
-        return true;
+        for (const VisiblePart& part : findParts(popUps().back() + "/" + std::string(button), parts)) {
+            if (const std::optional<Point> point = reachablePoint(part)) {
+                tap(*point);
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace vevizir::inline engine {
@@ -20,9 +19,11 @@ std::string readableName(const std::type_info& type) {
 } // namespace
 
 const std::string& typeName(const std::type_info& type) {
-    // Demangling is slow, and the driver asks for the class of every visible object whenever it looks for a part.
-    thread_local std::unordered_map<std::type_index, std::string> known;
-    const auto [place, added] = known.try_emplace(type);
+    // Demangling is slow, and the driver asks for the class of every visible object whenever it looks for a part. Kept
+    // by the address of the type's record, which is cheaper to find than its name: a type with a record in two
+    // libraries is demangled once for each, to the same name.
+    thread_local std::unordered_map<const std::type_info*, std::string> known;
+    const auto [place, added] = known.try_emplace(&type);
     if (added) place->second = readableName(type);
     return place->second;
 }

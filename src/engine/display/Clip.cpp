@@ -63,7 +63,7 @@ TextField& Clip::field(std::string_view path) const {
     return partAs<TextField>(path);
 }
 
-std::string Clip::className() const {
+const std::string& Clip::className() const {
     return _class.name.empty() ? Sprite::className() : _class.name;
 }
 

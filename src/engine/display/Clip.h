@@ -64,7 +64,7 @@ public:
     bool hasLabel(std::string_view label) const;
 
     const ClipClass& clipClass() const { return _class; }
-    std::string className() const override;
+    const std::string& className() const override;
 
 private:
     // A part, with what the timeline last did to it.

@@ -42,7 +42,7 @@ bool DisplayObject::isWithin(const DisplayObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->isWithin(ancestor));
 }
 
-std::string DisplayObject::className() const {
+const std::string& DisplayObject::className() const {
     return typeName(typeid(*this));
 }
 

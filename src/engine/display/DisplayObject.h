@@ -68,7 +68,7 @@ public:
     // Visible, and not on a frame of its timeline that leaves it out.
     bool shown() const { return visible && _onTimeline; }
 
-    virtual std::string className() const;
+    virtual const std::string& className() const;
 
     // Draws it in its place, if it is shown.
     void draw(const Canvas& parentCanvas) const;

@@ -13,6 +13,10 @@ constexpr const char* WEB_PROTOCOLS = "http,https";
 
 std::size_t onBytes(char* bytes, std::size_t, std::size_t count, HttpExchange* exchange) {
     if (exchange->received.size() + count > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
+    // A package is megabytes: once its size is announced, room for all of it, rather than room that grows by copying.
+    const std::size_t announced = exchange->expectedSize;
+    if (announced <= exchange->sizeLimit && exchange->received.capacity() < announced)
+        exchange->received.reserve(announced);
     exchange->received.append(bytes, count);
     return count;
 }

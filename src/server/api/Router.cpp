@@ -5,6 +5,7 @@
 #include "server/base/Secrets.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace vevizir::server {
 namespace {

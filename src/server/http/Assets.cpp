@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace vevizir::server {
 namespace {
@@ -31,6 +33,16 @@ bool isPlainName(std::string_view name) {
     return std::ranges::all_of(name,
                                [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/'; });
 }
+
+// A file's version is the hash of its bytes, which reads the whole file. Kept for the process, by the file's place and
+// time of change, since every game that is made (each run of the tests and the fuzzer makes its own) would otherwise
+// read every package again.
+struct Version {
+    std::filesystem::file_time_type written;
+    std::string query;
+};
+std::mutex versionsLock;
+std::map<std::filesystem::path, Version> versions;
 
 } // namespace
 
@@ -83,13 +95,14 @@ Response Assets::portrait(std::string_view id, bool large) const {
 
 std::string Assets::versionQuery(const std::string& path) {
     std::error_code missing;
-    const auto written = std::filesystem::last_write_time(_folder / path, missing);
+    const std::filesystem::path file = std::filesystem::absolute(_folder / path, missing);
+    const auto written = std::filesystem::last_write_time(file, missing);
     if (missing) return {};
 
-    const std::scoped_lock lock(_versionsLock);
-    Version& version = _versions[path];
+    const std::scoped_lock lock(versionsLock);
+    Version& version = versions[file];
     if (version.query.empty() || version.written != written)
-        version = {written, "?v=" + hashOf(readFile(_folder / path).value_or("")).substr(0, VERSION_DIGITS)};
+        version = {written, "?v=" + hashOf(readFile(file).value_or("")).substr(0, VERSION_DIGITS)};
     return version.query;
 }
 

@@ -3,8 +3,6 @@
 #include "server/http/Message.h"
 #include "server/world/World.h"
 
-#include <mutex>
-
 namespace vevizir::server {
 
 // A social-network player's id is this followed by the player's number.
@@ -25,11 +23,6 @@ public:
     static constexpr std::string_view PICTURES = "/pictures";
 
 private:
-    struct Version {
-        std::filesystem::file_time_type written;
-        std::string query;
-    };
-
     Response file(const std::string& path, const char* contentType) const;
     Response package(std::string_view name) const;
     Response portrait(std::string_view id, bool large) const;
@@ -37,8 +30,6 @@ private:
 
     std::filesystem::path _folder;
     const World& _world;
-    std::mutex _versionsLock;
-    std::map<std::string, Version> _versions;
 };
 
 } // namespace vevizir::server
