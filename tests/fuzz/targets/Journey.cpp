@@ -96,15 +96,13 @@ private:
         spinFor(server::Outcome::Bonus);
         press("BonusGame/playBtn");
         const auto pickedToTheEnd = [&] {
-            // While the last pick is revealed none can be tapped, which one look at the screen tells.
-            const std::vector<drive::VisiblePart> parts = drive::visibleParts();
-            const auto reachable = [](const drive::VisiblePart& part) { return reachablePoint(part).has_value(); };
-            if (std::ranges::any_of(drive::findParts("BonusGame/SymbolClip", parts), reachable)) {
-                for (int symbol = 0; symbol < 6; ++symbol) {
-                    const std::string path = fmt::format("BonusGame/SymbolClip[{}]", symbol);
-                    if (canTap(path)) tap(path);
-                }
+            // Every symbol where one look at the screen shows it: the clock stands still between the taps, and a
+            // symbol already picked, or picked while another is revealed, ignores its tap.
+            std::vector<Point> symbols;
+            for (const drive::VisiblePart& symbol : drive::findParts("BonusGame/SymbolClip")) {
+                if (const auto point = reachablePoint(symbol)) symbols.push_back(*point);
             }
+            for (const Point symbol : symbols) tap(symbol);
             wait(1s);
             return canTap("backToGameBtn");
         };
@@ -140,8 +138,9 @@ private:
     }
 
     void press(std::string_view path) {
-        waitFor([&] { return canTap(path); }, 10s);
-        tap(path);
+        std::optional<Point> point;
+        if (waitFor([&] { return (point = tapPoint(path)).has_value(); }, 10s)) tap(*point);
+        else tap(path); // which fails, and says what is in the way
         look();
     }
 

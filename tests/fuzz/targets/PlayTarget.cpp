@@ -42,11 +42,10 @@ public:
     bool mutate(std::string& input, Chance& chance) override {
         constexpr int CHANGES = 25;
         const std::vector<std::string_view> stages = journeyStages();
-        const Answers& answers = realAnswers();
+        const std::vector<std::pair<std::string, Document>>& answers = readAnswers();
         Document changes = Document::object();
         for (int count = 0; count < CHANGES; ++count) {
-            const auto& [path, body] = *std::next(answers.begin(), static_cast<long>(chance() % answers.size()));
-            const Document answer = documentOf(body);
+            const auto& [path, answer] = answers[chance() % answers.size()];
             const auto place = anyPlaceIn(answer, chance);
             if (!answer.at(place).is_primitive() && chance() % 8 != 0) continue; // as a rule that ends the journey
             changes[path][place.to_string()] = anyValueFor(answer, place, chance);
@@ -56,6 +55,16 @@ public:
     }
 
 private:
+    // The journey's answers, read once rather than for every change.
+    static const std::vector<std::pair<std::string, Document>>& readAnswers() {
+        static const std::vector<std::pair<std::string, Document>> answers = [] {
+            std::vector<std::pair<std::string, Document>> read;
+            for (const auto& [path, body] : realAnswers()) read.emplace_back(path, documentOf(body));
+            return read;
+        }();
+        return answers;
+    }
+
     static void replace(Document& answer, const std::string& place, const Document& value) {
         try {
             answer.at(Document::json_pointer(place)) = value;
