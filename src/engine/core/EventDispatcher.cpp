@@ -15,11 +15,18 @@ void EventDispatcher::raise(const Event& event) {
     const std::shared_ptr<Owner> alive = weak_from_this().lock();
     onRaise(event);
 
-    std::vector<std::shared_ptr<const Listener>> snapshot;
+    // Those that listen now hear it, whatever the handlers add or remove. Most events have one listener at most, which
+    // is held without a list.
+    std::shared_ptr<const Listener> first;
+    std::vector<std::shared_ptr<const Listener>> others;
     for (const auto& listener : _listeners) {
-        if (listener->type == event.type) snapshot.push_back(listener);
+        if (listener->type != event.type) continue;
+        if (first) others.push_back(listener);
+        else first = listener;
     }
-    for (const auto& listener : snapshot) listener->owner.call([&] { listener->handler.call(event); });
+    if (!first) return;
+    first->owner.call([&] { first->handler.call(event); });
+    for (const auto& listener : others) listener->owner.call([&] { listener->handler.call(event); });
 }
 
 void EventDispatcher::forward(EventDispatcher& child, std::initializer_list<EventType> types) {

@@ -18,7 +18,7 @@ void checkSpacing(const std::vector<Symbol>& strip, Symbol symbol) {
     for (std::size_t place = 0; place < strip.size(); ++place) {
         for (std::size_t step = 1; step < ROW_COUNT; ++step) {
             require(strip[place] != symbol || strip[(place + step) % strip.size()] != symbol,
-                    fmt::format("two {} symbols of a strip can show at once", SYMBOL_NAMES.at(symbol - 1)));
+                    "two {} symbols of a strip can show at once", SYMBOL_NAMES.at(symbol - 1));
         }
     }
 }
@@ -37,11 +37,11 @@ void checkLevels(const World& world) {
     const auto offered = [&](Amount bet) { return std::ranges::count(world.economy.betAmounts, bet) > 0; };
     require(!world.levels.empty(), "there are no levels");
     for (const Level& level : world.levels) {
-        require(level.maxXp > level.minXp, fmt::format("level {} must end after it starts", level.index));
-        require(offered(level.maxBet) && level.maxBet.isWhole(),
-                fmt::format("maxBet of level {} must be a whole one of betAmounts", level.index));
+        require(level.maxXp > level.minXp, "level {} must end after it starts", level.index);
+        require(offered(level.maxBet) && level.maxBet.isWhole(), "maxBet of level {} must be a whole one of betAmounts",
+                level.index);
         require(offered(level.defaultBet) && level.defaultBet <= level.maxBet,
-                fmt::format("defaultBet of level {} must be one of betAmounts, up to maxBet", level.index));
+                "defaultBet of level {} must be one of betAmounts, up to maxBet", level.index);
     }
 }
 
@@ -49,8 +49,8 @@ void checkProgrammes(const std::vector<Programme>& programmes) {
     require(!programmes.empty() && programmes.front().requiredMiles == Amount(), "the first status must need no miles");
     require(rises(programmes, &Programme::requiredMiles), "requiredMiles must rise");
     for (const Programme& programme : programmes) {
-        require(programme.requiredDays > 0, programme.status + " needs requiredDays");
-        require(programme.packageMultiplier >= 1, programme.status + " has a packageMultiplier below 1");
+        require(programme.requiredDays > 0, "{} needs requiredDays", programme.status);
+        require(programme.packageMultiplier >= 1, "{} has a packageMultiplier below 1", programme.status);
     }
 }
 
@@ -59,9 +59,9 @@ void checkShop(const Shop& shop) {
     std::set<int> ids;
     for (const auto& packages : {shop.packages, shop.dailySales, {shop.welcomeSale, shop.levelUpSale}}) {
         for (const Package& package : packages) {
-            require(ids.insert(package.id).second, fmt::format("package id {} is used twice", package.id));
+            require(ids.insert(package.id).second, "package id {} is used twice", package.id);
             require(package.currency == "coins" || package.currency == "tokens",
-                    fmt::format("package {} is neither coins nor tokens", package.id));
+                    "package {} is neither coins nor tokens", package.id);
         }
     }
 }

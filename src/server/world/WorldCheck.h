@@ -2,12 +2,16 @@
 
 #include "server/world/World.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace vevizir::server {
 
-inline void require(bool holds, const std::string& fault) {
-    if (!holds) throw std::runtime_error(fault);
+// The fault is worked out only when the data breaks the rule: every server that starts checks its world.
+template <class... Arguments>
+void require(bool holds, fmt::format_string<Arguments...> fault, Arguments&&... arguments) {
+    if (!holds) throw std::runtime_error(fmt::format(fault, std::forward<Arguments>(arguments)...));
 }
 
 // Each throws std::runtime_error for data that the server or the client could not play by.

@@ -11,7 +11,7 @@ namespace vevizir::server {
 
 void from_json(const Json& json, Feat& feat) {
     const auto found = std::ranges::find(FEAT_NAMES, json.get<std::string>());
-    require(found != FEAT_NAMES.end(), fmt::format("{} is no feat", json.dump()));
+    require(found != FEAT_NAMES.end(), "{} is no feat", json.dump());
     feat = static_cast<Feat>(found - FEAT_NAMES.begin());
 }
 
@@ -41,7 +41,7 @@ constexpr int ITEM_IDS_PER_DESTINATION = 100;
 
 Payline readPayline(const std::string& pattern) {
     require(pattern.size() == REEL_COUNT && pattern.find_first_not_of("123") == std::string::npos,
-            fmt::format("\"{}\" is not five digits from 1 to 3", pattern));
+            "\"{}\" is not five digits from 1 to 3", pattern);
     Payline rows{};
     std::ranges::transform(pattern, rows.begin(), [](char digit) { return digit - '1'; });
     return rows;
@@ -52,7 +52,7 @@ std::vector<Symbol> readStrip(const std::string& names) {
     std::istringstream words(names);
     for (std::string name; words >> name;) {
         const auto found = std::ranges::find(SYMBOL_NAMES, name);
-        require(found != SYMBOL_NAMES.end(), fmt::format("\"{}\" is no symbol", name));
+        require(found != SYMBOL_NAMES.end(), "\"{}\" is no symbol", name);
         strip.push_back(static_cast<Symbol>(found - SYMBOL_NAMES.begin()) + 1);
     }
     return strip;
@@ -165,19 +165,19 @@ private:
                             .souvenir = row.at("name"),
                             .booster = boosterOfType(row.at("booster")),
                             .tokens = row.at("tokens")};
-            require(item.tokens > 0, item.souvenir + " has no price");
+            require(item.tokens > 0, "{} has no price", item.souvenir);
             itemOfBooster[item.booster.type] = item.id;
             _world.items.push_back(item);
         }
         for (const std::string type : json.at("boosters")) {
-            require(itemOfBooster.contains(type), "no souvenir has the prize booster " + type);
+            require(itemOfBooster.contains(type), "no souvenir has the prize booster {}", type);
             destination.collectionBoosters.push_back(itemOfBooster[type]);
         }
     }
 
     const BoosterType& boosterOfType(const std::string& type) const {
         const auto found = std::ranges::find(_boosters, type, &BoosterType::type);
-        require(found != _boosters.end(), fmt::format("\"{}\" is no booster type", type));
+        require(found != _boosters.end(), "\"{}\" is no booster type", type);
         return *found;
     }
 
