@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <optional>
+
 namespace vevizir::server {
 namespace {
 
@@ -29,6 +32,26 @@ TEST(HttpServer, AnswersAtOnceWhileIdleAndSlowClientsCrowdIt) {
     ordinary.send(get(CONFIGURATION));
     EXPECT_THAT(ordinary.receive(5s), StartsWith("HTTP/1.1 200"));
     EXPECT_LT(Clock::now() - start, 1s);
+}
+
+std::size_t openFiles() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Stopping used to quiesce the daemon first, which raced with the daemon's thread and could abort the process.
+TEST(HttpServer, StopsWhileAClientIsConnectedAndLeavesNoSocketOpen) {
+    const std::size_t before = openFiles();
+    for (int round = 0; round < 50; ++round) {
+        std::optional<RawConnection> client;
+        {
+            HttpServer server{"127.0.0.1", 0, [](const Request&) { return Response{.body = "ok"}; }, {}};
+            client.emplace(server.port());
+            client->send(get("/"));
+            EXPECT_THAT(client->receive(5s), StartsWith("HTTP/1.1 200"));
+            client->send(get("/"));
+        }
+    }
+    EXPECT_EQ(openFiles(), before);
 }
 
 // A server that names what it was asked, and cuts a request that has not arrived whole after a second.

@@ -187,11 +187,10 @@ public:
     }
 
     ~Daemon() {
-        // Takes no more connections, answers the requests that it has, and then closes every connection.
-        const MHD_socket listener = MHD_quiesce_daemon(_daemon);
+        // Answers the requests that it has, and then closes every connection and the listening socket. Quiescing the
+        // daemon first races with its own thread, which can then find the socket gone and abort the process.
         _workers.stop();
         MHD_stop_daemon(_daemon);
-        if (listener != MHD_INVALID_SOCKET) close(listener);
     }
 
     const int port;
