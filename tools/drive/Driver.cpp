@@ -136,10 +136,13 @@ void Driver::setOnline(bool online) {
 }
 
 std::optional<Point> Driver::tapPoint(std::string_view path) const {
-    for (const VisiblePart& part : findParts(path)) {
-        if (const std::optional<Point> point = reachablePoint(part)) return point;
-    }
-    return std::nullopt;
+    return reachablePoint(findParts(path));
+}
+
+std::optional<Point> Driver::waitToTap(std::string_view path, Millis limit) {
+    std::optional<Point> point;
+    waitFor([&] { return (point = tapPoint(path)).has_value(); }, limit);
+    return point;
 }
 
 DisplayObject& Driver::find(std::string_view path) const {

@@ -62,6 +62,8 @@ public:
     bool canTap(std::string_view path) const { return tapPoint(path).has_value(); }
     // Where a tap on that part reaches it, if anywhere: `tap` at that point, before the clock moves, taps it.
     std::optional<Point> tapPoint(std::string_view path) const;
+    // The same once the part can be tapped; nothing when it could not within the limit.
+    std::optional<Point> waitToTap(std::string_view path, Millis limit);
     // The first visible part of that name.
     DisplayObject& find(std::string_view path) const;
     // The first text in that part.

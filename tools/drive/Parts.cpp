@@ -94,6 +94,13 @@ std::optional<Point> reachablePoint(const VisiblePart& part) {
     return std::nullopt;
 }
 
+std::optional<Point> reachablePoint(const std::vector<VisiblePart>& parts) {
+    for (const VisiblePart& part : parts) {
+        if (const std::optional<Point> point = reachablePoint(part)) return point;
+    }
+    return std::nullopt;
+}
+
 std::string describe(const DisplayObject& object) {
     return object.name.empty() ? object.className() : object.name + ":" + object.className();
 }

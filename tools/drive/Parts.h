@@ -24,6 +24,8 @@ std::optional<std::string> textOf(const DisplayObject& object);
 
 // A point at which a tap reaches the part, if there is one.
 std::optional<Point> reachablePoint(const VisiblePart& part);
+// The same for the first of these parts that a tap reaches.
+std::optional<Point> reachablePoint(const std::vector<VisiblePart>& parts);
 
 // Its name and class, for a person to read.
 std::string describe(const DisplayObject& object);

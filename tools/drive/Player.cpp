@@ -23,8 +23,7 @@ void Player::logIn(Login login) {
     launch();
     const std::string_view button = login == Login::guest ? "playAsGuestBtn" : "facebookLoginBtn";
     // A remembered Facebook login needs no tap.
-    std::optional<Point> point;
-    if (waitFor([&] { return (point = tapPoint(button)).has_value(); }, 100ms)) tap(*point);
+    if (const std::optional<Point> point = waitToTap(button, 100ms)) tap(*point);
     until(ClientEvent::GAME_READY);
 }
 
@@ -48,11 +47,10 @@ bool Player::pressWayOut() {
     if (popUps().empty()) return false;
     const std::vector<VisiblePart> parts = visibleParts(); // one look at the screen for every button
     for (const std::string_view button : WAYS_OUT) {
-        for (const VisiblePart& part : findParts(popUps().back() + "/" + std::string(button), parts)) {
-            if (const std::optional<Point> point = reachablePoint(part)) {
-                tap(*point);
-                return true;
-            }
+        if (const std::optional<Point> point =
+                reachablePoint(findParts(popUps().back() + "/" + std::string(button), parts))) {
+            tap(*point);
+            return true;
         }
     }
     return false;

@@ -138,8 +138,7 @@ private:
     }
 
     void press(std::string_view path) {
-        std::optional<Point> point;
-        if (waitFor([&] { return (point = tapPoint(path)).has_value(); }, 10s)) tap(*point);
+        if (const std::optional<Point> point = waitToTap(path, 10s)) tap(*point);
         else tap(path); // which fails, and says what is in the way
         look();
     }
