@@ -91,5 +91,24 @@ TEST(World, AFaultIsReportedWithItsFile) {
     }
 }
 
+TEST(World, IsReadOnceForServersAfterOneAnotherUntilAFileChanges) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(WORLD, folder.path(), std::filesystem::copy_options::recursive);
+    const std::shared_ptr<const World> first = World::shared(folder.path());
+    EXPECT_EQ(World::shared(folder.path()), first);
+
+    const std::filesystem::path economy = folder.path() / "economy.json";
+    std::string text = readFile(economy).value();
+    const std::string start = "\"startCoins\": ";
+    text.insert(text.find(start) + start.size(), "1");
+    std::ofstream(economy) << text;
+    const std::shared_ptr<const World> changed = World::shared(folder.path());
+    EXPECT_NE(changed, first);
+    EXPECT_GT(changed->economy.startCoins, first->economy.startCoins);
+
+    std::ofstream(economy) << "{";
+    EXPECT_THAT([&] { World::shared(folder.path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("economy.json")));
+}
+
 } // namespace
 } // namespace vevizir::server

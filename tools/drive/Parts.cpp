@@ -11,19 +11,29 @@
 namespace vevizir::drive {
 namespace {
 
-// `toStage` is the stage matrix of the object's parent, handed down rather than worked out anew for each object.
-void collect(DisplayObject& object, const Matrix& toParentStage, Rect clip, int depth,
+// Returns the object's bounds in its own coordinates. A container's are those of its children, which are on the way:
+// asking each part for its own would measure every part again for each of its ancestors. `toParentStage` is the stage
+// matrix of the object's parent, handed down rather than worked out anew for each object.
+Rect collect(DisplayObject& object, const Matrix& toParentStage, Rect clip, int depth,
              std::vector<VisiblePart>& parts) {
-    if (!object.shown() || !(object.alpha > 0)) return;
+    if (!object.shown() || !(object.alpha > 0)) return object.localBounds();
     const Matrix toStage = toParentStage * object.matrix();
     if (object.mask) clip = clip.intersected(toStage.map(*object.mask));
 
     const std::size_t own = parts.size();
-    parts.push_back({&object, toStage.map(object.localBounds()).intersected(clip), depth});
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collect(*child, toStage, clip, depth + 1, parts);
+    parts.push_back({&object, {}, depth});
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    Rect bounds;
+    if (sprite) {
+        for (const auto& child : sprite->children()) {
+            const Rect childBounds = collect(*child, toStage, clip, depth + 1, parts);
+            if (child->onTimeline()) bounds = bounds.united(child->matrix().map(childBounds));
+        }
     }
+    if (!sprite || object.fixedBounds) bounds = object.localBounds();
+    parts[own].area = toStage.map(bounds).intersected(clip);
     if (parts.size() == own + 1 && parts[own].area.empty()) parts.pop_back();
+    return bounds;
 }
 
 // By its own name, its class ("PayTable" also for "game.paytable.PayTable"), or the class that shows it.
@@ -41,6 +51,23 @@ std::vector<VisiblePart> visibleParts() {
     std::vector<VisiblePart> parts;
     Stage& stage = Stage::current();
     for (const auto& layer : stage.children()) collect(*layer, stage.stageMatrix(), *stage.mask, 0, parts);
+    return parts;
+}
+
+std::vector<VisiblePart> visibleParts(DisplayObject& within) {
+    Stage& stage = Stage::current();
+    if (&within == &stage) return visibleParts();
+    if (!within.isWithin(stage)) return {};
+    // What the object's ancestors hide, and cut off with their masks.
+    Rect clip = *stage.mask;
+    int depth = 0;
+    for (const DisplayObject* holder = within.parent(); holder && holder != &stage; holder = holder->parent()) {
+        if (!holder->shown() || !(holder->alpha > 0)) return {};
+        if (holder->mask) clip = clip.intersected(holder->stageMatrix().map(*holder->mask));
+        ++depth;
+    }
+    std::vector<VisiblePart> parts;
+    collect(within, within.parent()->stageMatrix(), clip, depth, parts);
     return parts;
 }
 

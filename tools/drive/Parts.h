@@ -13,6 +13,8 @@ struct VisiblePart {
 
 // Shown, not wholly transparent and at least partly on the stage; parents first, from the back to the front.
 std::vector<VisiblePart> visibleParts();
+// The same for one object and what it holds, such as a pop-up: a look at less than the whole screen.
+std::vector<VisiblePart> visibleParts(DisplayObject& within);
 
 // By instance or class name, or along a path "a/b" of such names; "a[2]" is the third match of "a".
 std::vector<VisiblePart> findParts(std::string_view path);

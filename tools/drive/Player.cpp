@@ -44,11 +44,13 @@ void Player::closePopUps() {
 }
 
 bool Player::pressWayOut() {
-    if (popUps().empty()) return false;
-    const std::vector<VisiblePart> parts = visibleParts(); // one look at the screen for every button
+    const std::vector<std::shared_ptr<DisplayObject>> shown = PopUpLayer::popUps();
+    if (shown.empty()) return false;
+    // One look at the pop-up in front for every button.
+    const std::vector<VisiblePart> parts = visibleParts(*shown.back());
     for (const std::string_view button : WAYS_OUT) {
         if (const std::optional<Point> point =
-                reachablePoint(findParts(popUps().back() + "/" + std::string(button), parts))) {
+                reachablePoint(findParts(shown.back()->className() + "/" + std::string(button), parts))) {
             tap(*point);
             return true;
         }

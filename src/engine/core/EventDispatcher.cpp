@@ -12,7 +12,6 @@ struct EventDispatcher::Listener {
 };
 
 void EventDispatcher::raise(const Event& event) {
-    const std::shared_ptr<Owner> alive = weak_from_this().lock();
     onRaise(event);
 
     // Those that listen now hear it, whatever the handlers add or remove. Most events have one listener at most, which
@@ -25,6 +24,8 @@ void EventDispatcher::raise(const Event& event) {
         else first = listener;
     }
     if (!first) return;
+    // The handlers may let go of the dispatcher.
+    const std::shared_ptr<Owner> alive = weak_from_this().lock();
     first->owner.call([&] { first->handler.call(event); });
     for (const auto& listener : others) listener->owner.call([&] { listener->handler.call(event); });
 }

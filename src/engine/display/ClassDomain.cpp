@@ -7,7 +7,11 @@
 namespace vevizir::inline engine {
 
 void ClassDomain::addClip(const std::string& className, ClipDefinition definition) {
-    _clips[className] = std::make_shared<const ClipDefinition>(std::move(definition));
+    addClip(className, std::make_shared<const ClipDefinition>(std::move(definition)));
+}
+
+void ClassDomain::addClip(const std::string& className, std::shared_ptr<const ClipDefinition> definition) {
+    _clips[className] = std::move(definition);
 }
 
 void ClassDomain::addSound(const std::string& className, std::shared_ptr<Sound> sound) {

@@ -27,6 +27,7 @@ public:
     explicit ClassDomain(std::shared_ptr<const ClassDomain> parent = nullptr) : _parent(std::move(parent)) {}
 
     void addClip(const std::string& className, ClipDefinition definition);
+    void addClip(const std::string& className, std::shared_ptr<const ClipDefinition> definition);
     void addSound(const std::string& className, std::shared_ptr<Sound> sound);
     // Fails when the bytes are no font.
     void addFont(const std::string& family, bool bold, std::string bytes);

@@ -67,6 +67,8 @@ public:
     bool onStage() const { return _onStage; }
     // Visible, and not on a frame of its timeline that leaves it out.
     bool shown() const { return visible && _onTimeline; }
+    // Not left out by its timeline: then its parent's bounds hold it, even while it is hidden.
+    bool onTimeline() const { return _onTimeline; }
 
     virtual const std::string& className() const;
 

@@ -69,8 +69,18 @@ DisplayObject::Hit Sprite::pickLocal(Point local) {
 
 void Sprite::followParent() {
     DisplayObject::followParent();
-    for (const auto& child : Children(_children)) {
-        if (child->_parent == this && child->_onStage != _onStage) child->followParent();
+    // Over the children themselves rather than a copy, which would be made for every container that comes or goes. When
+    // a handler has moved them, the walk starts again, and passes over those already in step.
+    std::size_t index = 0;
+    while (index < _children.size()) {
+        if (_children[index]->_onStage == _onStage) {
+            ++index;
+            continue;
+        }
+        const std::shared_ptr<DisplayObject> child = _children[index];
+        child->followParent();
+        const bool moved = index >= _children.size() || _children[index] != child;
+        index = moved ? 0 : index + 1;
     }
 }
 

@@ -23,7 +23,8 @@ constexpr std::size_t MAX_FONT_BYTES = 16 * 1024 * 1024;
 constexpr std::size_t MAX_FONTS = 32;
 constexpr Millis MAX_SOUND_LENGTH = 10min;
 
-using Clips = std::map<std::string, ClipDefinition>;
+// Shared, once read, with every domain that the package is opened into.
+using Clips = std::map<std::string, std::shared_ptr<const ClipDefinition>>;
 
 // Refuses clips that could not be made: those that hold themselves or an unknown clip, and those that multiply into
 // more objects than any screen needs.
@@ -47,7 +48,7 @@ private:
 
     const ClipDefinition& definitionOf(const std::string& className) const {
         const auto own = _clips.find(className);
-        return own != _clips.end() ? own->second : *_domain.clip(className).definition;
+        return *(own != _clips.end() ? own->second : _domain.clip(className).definition);
     }
 
     const Clips& _clips;
@@ -58,9 +59,10 @@ private:
 Clips readClips(const Json& manifest, Archive& archive, const ClassDomain& domain) {
     Clips clips;
     ClipReader reader(archive);
-    for (const auto& [name, clip] : manifest["clips"].members()) clips[name] = reader.read(clip);
+    for (const auto& [name, clip] : manifest["clips"].members())
+        clips[name] = std::make_shared<const ClipDefinition>(reader.read(clip));
     NestingCheck nesting(clips, domain);
-    for (const auto& [name, clip] : clips) nesting.check(clip);
+    for (const auto& [name, clip] : clips) nesting.check(*clip);
     return clips;
 }
 
@@ -106,20 +108,21 @@ struct Contents {
     std::vector<FontFile> fonts;
 };
 
-Contents read(Archive& archive, const ClassDomain& domain) {
+std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain) {
     const Json manifest = Json::parse(archive.read("manifest.json", MAX_MANIFEST_BYTES));
     if (manifest["format"].number() != FORMAT) fail("the package has an unknown format");
     auto clips = readClips(manifest, archive, domain);
     auto sounds = readSounds(manifest, archive);
     auto fonts = readFonts(manifest, archive);
-    return {std::move(clips), std::move(sounds), std::move(fonts)};
+    return std::make_shared<const Contents>(Contents{std::move(clips), std::move(sounds), std::move(fonts)});
 }
 
-void enter(Contents contents, ClassDomain& domain) {
-    for (auto& font : contents.fonts) domain.addFont(font.family, font.bold, std::move(font.bytes));
-    for (auto& [name, clip] : contents.clips) domain.addClip(name, std::move(clip));
-    for (auto& sound : contents.sounds) {
-        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, std::move(sound.bytes), sound.length));
+// Fonts and sounds are made anew for each domain, which plays and unloads its own.
+void enter(const Contents& contents, ClassDomain& domain) {
+    for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes);
+    for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);
+    for (const auto& sound : contents.sounds) {
+        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length));
     }
 }
 
@@ -128,44 +131,52 @@ void enter(Contents contents, ClassDomain& domain) {
 // that came with the game is known by its path, size and time of change; a downloaded one by its very bytes.
 class ReadPackages {
 public:
-    Contents installed(const std::filesystem::path& file, const ClassDomain& domain) {
+    std::shared_ptr<const Contents> installed(const std::filesystem::path& file, const ClassDomain& domain) {
         std::error_code error;
         const auto size = std::filesystem::file_size(file, error);
         const auto changed = std::filesystem::last_write_time(file, error);
         // A file that cannot be looked at is left for reading to report.
         if (error) return read(*std::make_shared<Archive>(file), domain);
-        const std::string key = fmt::format("file {}\n{}\n{}", std::filesystem::absolute(file).string(), size,
+        const std::string key = fmt::format("{}\n{}\n{}", std::filesystem::absolute(file).string(), size,
                                             changed.time_since_epoch().count());
-        return recall(key, domain, [&] { return read(*std::make_shared<Archive>(file), domain); });
+        return recall(_installed, key, domain, [&] { return read(*std::make_shared<Archive>(file), domain); });
     }
 
-    Contents downloaded(std::string_view bytes, const ClassDomain& domain) {
-        return recall("bytes " + std::string(bytes), domain,
-                      [&] { return read(*std::make_shared<Archive>(bytes), domain); });
+    std::shared_ptr<const Contents> downloaded(std::string_view bytes, const ClassDomain& domain) {
+        return recall(_downloaded, bytes, domain, [&] { return read(*std::make_shared<Archive>(bytes), domain); });
     }
 
 private:
     static constexpr std::size_t MOST_BYTES = 64 << 20; // of keys; what the archives hold is about as much again
 
-    Contents recall(const std::string& key, const ClassDomain& domain, const std::function<Contents()>& readAnew) {
+    // Looked up by a view of the key, since a downloaded package's key is the whole of its bytes.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Kept = std::unordered_map<std::string, std::shared_ptr<const Contents>, KeyHash, std::equal_to<>>;
+
+    std::shared_ptr<const Contents> recall(Kept& packages, std::string_view key, const ClassDomain& domain,
+                                           const std::function<std::shared_ptr<const Contents>()>& readAnew) {
         {
             const std::scoped_lock lock(_mutex);
-            if (const auto kept = _packages.find(key); kept != _packages.end()) {
+            if (const auto kept = packages.find(key); kept != packages.end()) {
                 // Its clips may hold clips of the domain, which need not be the one that it was first read for.
-                NestingCheck nesting(kept->second.clips, domain);
-                for (const auto& [name, clip] : kept->second.clips) nesting.check(clip);
+                NestingCheck nesting(kept->second->clips, domain);
+                for (const auto& [name, clip] : kept->second->clips) nesting.check(*clip);
                 return kept->second;
             }
         }
-        Contents contents = readAnew();
+        std::shared_ptr<const Contents> contents = readAnew();
         const std::scoped_lock lock(_mutex);
-        if (_bytes + key.size() > MOST_BYTES) _packages.clear(), _bytes = 0;
-        if (_packages.try_emplace(key, contents).second) _bytes += key.size();
+        if (_bytes + key.size() > MOST_BYTES) _installed.clear(), _downloaded.clear(), _bytes = 0;
+        if (packages.try_emplace(std::string(key), contents).second) _bytes += key.size();
         return contents;
     }
 
     std::mutex _mutex;
-    std::unordered_map<std::string, Contents> _packages;
+    Kept _installed;
+    Kept _downloaded;
     std::size_t _bytes = 0;
 };
 
@@ -174,11 +185,11 @@ ReadPackages readPackages;
 } // namespace
 
 void openPackage(std::string_view bytes, ClassDomain& domain) {
-    enter(readPackages.downloaded(bytes, domain), domain);
+    enter(*readPackages.downloaded(bytes, domain), domain);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
-    enter(readPackages.installed(file, domain), domain);
+    enter(*readPackages.installed(file, domain), domain);
 }
 
 } // namespace vevizir::inline engine

@@ -13,7 +13,7 @@ std::filesystem::path databaseFile(const std::filesystem::path& dataFolder) {
 } // namespace
 
 Game::Game(const ServerOptions& options)
-    : options(options), world(World::load(options.shareFolder / "world")),
+    : options(options), readWorld(World::shared(options.shareFolder / "world")), world(*readWorld),
       assets(options.shareFolder / "assets", world), database(databaseFile(options.dataFolder)),
       random(options.seed.value_or(std::random_device()())) {}
 

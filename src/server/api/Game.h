@@ -21,7 +21,8 @@ struct Game {
     Stops nextStops(const Machine& machine, int lines);
 
     const ServerOptions options;
-    const World world;
+    const std::shared_ptr<const World> readWorld; // shared with the other servers of the process
+    const World& world;
     Assets assets;
 
     std::mutex lock;

@@ -4,6 +4,7 @@
 #include "server/world/Machine.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,8 @@ struct World {
 
     // Reads and checks the files of `folder`; throws std::runtime_error naming the file and the fault.
     static World load(const std::filesystem::path& folder);
+    // The same, read once for every server of the process while the files are as they were when it was read.
+    static std::shared_ptr<const World> shared(const std::filesystem::path& folder);
 
     const Destination* findDestination(int id) const;
     const Item* findItem(int id) const;

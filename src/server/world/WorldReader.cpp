@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
+#include <tuple>
 
 namespace vevizir::server {
 
@@ -192,6 +194,31 @@ private:
 
 World World::load(const std::filesystem::path& folder) {
     return WorldReader(folder).read();
+}
+
+std::shared_ptr<const World> World::shared(const std::filesystem::path& folder) {
+    // Every file of the folder, with its size and time of change.
+    using Files = std::vector<std::tuple<std::filesystem::path, std::uintmax_t, std::filesystem::file_time_type>>;
+    const std::filesystem::path place = std::filesystem::absolute(folder);
+    Files files;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(place, unreadable)) {
+        if (entry.is_regular_file()) files.emplace_back(entry.path(), entry.file_size(), entry.last_write_time());
+    }
+    std::ranges::sort(files);
+
+    // The last world read, which is the only one in a process that starts servers one after another.
+    static std::mutex lock;
+    static std::filesystem::path keptPlace;
+    static Files keptFiles;
+    static std::shared_ptr<const World> kept;
+    const std::scoped_lock locked(lock);
+    if (!kept || unreadable || place != keptPlace || files != keptFiles) {
+        kept = std::make_shared<const World>(load(place));
+        keptPlace = place;
+        keptFiles = std::move(files);
+    }
+    return kept;
 }
 
 } // namespace vevizir::server

@@ -27,6 +27,19 @@ TEST(Event, TellsAnAbsentKeyFromFalseAndSharesItsPayload) {
     EXPECT_EQ(event[count], 3);
 }
 
+TEST(Event, KeepsAValueReadInItsPlaceWhileRelaysAddAndReplaceEntries) {
+    constexpr Key<int> keys[] = {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"g"}};
+    const Event event(TestEvent::PING, {keys[0] = 0, keys[1] = 1});
+    const int* first = event.find(keys[0]);
+    for (int number = 2; number < 7; ++number) event.with({keys[number] = number});
+    event.with({keys[1] = 10, keys[5] = 50});
+
+    EXPECT_EQ(event.find(keys[0]), first);
+    std::vector<int> values;
+    for (const Key<int>& key : keys) values.push_back(event[key]);
+    EXPECT_THAT(values, ElementsAre(0, 10, 2, 3, 4, 50, 6));
+}
+
 TEST(EventDispatcher, WalksTheListAsItWasByPriorityThenOrder) {
     EventDispatcher source;
     Owner first, second, late, urgent;

@@ -71,5 +71,27 @@ TEST_F(InputTest, StageNoticesReachDescendantsButAChangeOfPlaceIsNone) {
     EXPECT_THROW(button->addChild(back), Failure);
 }
 
+TEST_F(InputTest, ChildrenMovedByANoticeOfTheStageAllComeIntoStep) {
+    const auto holder = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> children;
+    for (const char* name : {"a", "b", "c", "d"}) children.push_back(square(*holder, name, {0, 0, 10, 10}));
+    for (const auto& child : children) root.listen(*child, DisplayEvent::ADDED_TO_STAGE, note(child->name));
+    // The second takes the first and the third away, and brings one more.
+    root.listen(*children[1], DisplayEvent::ADDED_TO_STAGE, [&] {
+        holder->removeChild(*children[0]);
+        holder->removeChild(*children[2]);
+        root.listen(*square(*holder, "e", {0, 0, 10, 10}), DisplayEvent::REMOVED_FROM_STAGE, note("e gone"));
+    });
+
+    root.addChild(holder);
+    EXPECT_THAT(log, ElementsAre("a", "b", "d"));
+    for (const auto& child : holder->children()) EXPECT_TRUE(child->onStage()) << child->name;
+    EXPECT_FALSE(children[0]->onStage());
+    EXPECT_FALSE(children[2]->onStage());
+    root.removeChild(*holder);
+    EXPECT_THAT(takeLog(), ElementsAre("a", "b", "d", "e gone"));
+    for (const auto& child : holder->children()) EXPECT_FALSE(child->onStage()) << child->name;
+}
+
 } // namespace
 } // namespace vevizir

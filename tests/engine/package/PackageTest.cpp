@@ -135,7 +135,7 @@ TEST_F(Package, AHostileManifestIsRefusedWhole) {
 
 TEST_F(Package, AReadPackageIsCheckedAgainInEachDomainAndReadAnewWhenItsFileChanges) {
     const std::string nesting = forged(R"({"format": 1, "clips": {"Holder": {"parts": [{"clip": "Ghost"}]}}})");
-    domain->addClip("Ghost", {});
+    domain->addClip("Ghost", ClipDefinition{});
     openPackage(nesting, *domain);
     EXPECT_TRUE(domain->hasClass("Holder"));
     const auto stranger = std::make_shared<ClassDomain>();
