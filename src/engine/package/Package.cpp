@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Failure.h"
 #include "engine/display/ClassDomain.h"
+#include "engine/display/text/Font.h"
 #include "engine/json/Json.h"
 #include "engine/package/Archive.h"
 #include "engine/package/ClipReader.h"
@@ -86,6 +87,7 @@ struct FontFile {
     std::string family;
     bool bold;
     std::string bytes;
+    std::shared_ptr<FontMeasures> measures; // shared by the fonts that every domain makes of it
 };
 
 std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
@@ -94,8 +96,9 @@ std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
     const auto trial = std::make_shared<ClassDomain>();
     for (const Json& entry : manifest["fonts"]) {
         if (fonts.size() == MAX_FONTS) fail("the package has too many fonts");
-        FontFile font{entry["family"].text(), entry["bold"].flag(), archive.read(entry["file"].text(), MAX_FONT_BYTES)};
-        trial->addFont(font.family, font.bold, font.bytes);
+        FontFile font{entry["family"].text(), entry["bold"].flag(), archive.read(entry["file"].text(), MAX_FONT_BYTES),
+                      std::make_shared<FontMeasures>()};
+        trial->addFont(font.family, font.bold, font.bytes, font.measures);
         fonts.push_back(std::move(font));
     }
     return fonts;
@@ -117,9 +120,9 @@ std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain
     return std::make_shared<const Contents>(Contents{std::move(clips), std::move(sounds), std::move(fonts)});
 }
 
-// Fonts and sounds are made anew for each domain, which plays and unloads its own.
+// Fonts and sounds are made anew for each domain, which plays and unloads its own; the fonts share what they measure.
 void enter(const Contents& contents, ClassDomain& domain) {
-    for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes);
+    for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes, font.measures);
     for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);
     for (const auto& sound : contents.sounds) {
         domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length));

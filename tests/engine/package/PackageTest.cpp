@@ -4,6 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/display/ClassDomain.h"
 #include "engine/display/ClipDefinition.h"
+#include "engine/display/text/Font.h"
 #include "support/ArtFolder.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +151,22 @@ TEST_F(Package, AReadPackageIsCheckedAgainInEachDomainAndReadAnewWhenItsFileChan
     openInstalledPackage(file, *later);
     EXPECT_TRUE(later->hasClass("TheSecond"));
     EXPECT_FALSE(later->hasClass("First"));
+}
+
+TEST_F(Package, TheFontsOfAPackageInTwoDomainsMeasureAlikeAndEachFaceAsItself) {
+    draw("builtin/Dot.svg", R"(<rect width="10" height="20"/>)");
+    const std::string bytes = packed();
+    openPackage(bytes, *domain);
+    const auto later = std::make_shared<ClassDomain>();
+    openPackage(bytes, *later);
+
+    // Measured by the first domain's regular face, then by the later domain's fonts.
+    const double regular = domain->font("Lato", false)->advance(U'W');
+    const double kerned = domain->font("Lato", false)->kerning(U'A', U'V');
+    EXPECT_GT(later->font("Lato", true)->advance(U'W'), regular);
+    EXPECT_EQ(later->font("Lato", false)->advance(U'W'), regular);
+    EXPECT_EQ(later->font("Lato", false)->kerning(U'A', U'V'), kerned);
+    EXPECT_LT(kerned, 0) << "a pair measured apart from its characters";
 }
 
 } // namespace

@@ -49,7 +49,19 @@ Glyph cropToInk(const SDL_Surface& surface) {
 
 } // namespace
 
-Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
+std::optional<double> FontMeasures::find(std::uint64_t key) const {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _measures.find(key);
+    return found == _measures.end() ? std::nullopt : std::optional(found->second);
+}
+
+void FontMeasures::add(std::uint64_t key, double measure) {
+    const std::scoped_lock lock(_mutex);
+    _measures.try_emplace(key, measure);
+}
+
+Font::Font(std::string bytes, std::shared_ptr<FontMeasures> measures)
+    : _bytes(std::move(bytes)), _sharedMeasures(std::move(measures)) {
     if (TTF_Init() != 0) fail("fonts cannot be used: {}", TTF_GetError());
     _face = TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), SDL_TRUE, 16);
     if (!_face) {
@@ -69,13 +81,13 @@ bool Font::has(char32_t character) const {
 }
 
 double Font::advance(char32_t character) {
-    return measure({character});
+    return measure(character);
 }
 
 double Font::kerning(char32_t left, char32_t right) {
     // Figures keep their places while they count up. After an f, the measure would be that of a ligature.
     if ((isDigit(left) && isDigit(right)) || left == U'f') return 0;
-    return measure({left, right}) - advance(left) - advance(right);
+    return measure(left, right) - advance(left) - advance(right);
 }
 
 const Glyph& Font::glyph(char32_t character, double pixelSize, int outline) {
@@ -101,16 +113,23 @@ void Font::select(int eighths, int outline) {
     if (TTF_GetFontOutline(_face) != outline) TTF_SetFontOutline(_face, outline);
 }
 
-double Font::measure(const std::u32string& text) {
-    const auto [known, fresh] = _measures.try_emplace(text);
-    if (fresh) {
-        // SDL_ttf measures ink. Between two bars, which hardly any font kerns, that gives the pen's way.
-        select(MEASURING_SIZE * 8, 0);
-        int framed = 0, frame = 0;
-        TTF_SizeUTF8(_face, encodeUtf8(U"|" + text + U"|").c_str(), &framed, nullptr);
-        TTF_SizeUTF8(_face, "||", &frame, nullptr);
-        known->second = static_cast<double>(framed - frame) / MEASURING_SIZE;
-    }
+double Font::measure(char32_t first, char32_t second) {
+    const std::uint64_t key = first | std::uint64_t{second} << 32;
+    const auto [known, fresh] = _measures.try_emplace(key);
+    if (!fresh) return known->second;
+    if (const std::optional<double> shared = _sharedMeasures->find(key)) return known->second = *shared;
+
+    // SDL_ttf measures ink. Between two bars, which hardly any font kerns, that gives the pen's way.
+    select(MEASURING_SIZE * 8, 0);
+    std::u32string framed = U"|";
+    framed += first;
+    if (second != 0) framed += second;
+    framed += U'|';
+    int framedWidth = 0, frameWidth = 0;
+    TTF_SizeUTF8(_face, encodeUtf8(framed).c_str(), &framedWidth, nullptr);
+    TTF_SizeUTF8(_face, "||", &frameWidth, nullptr);
+    known->second = static_cast<double>(framedWidth - frameWidth) / MEASURING_SIZE;
+    _sharedMeasures->add(key, known->second);
     return known->second;
 }
 
