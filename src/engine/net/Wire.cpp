@@ -11,12 +11,17 @@ constexpr long MAX_REDIRECTS = 10;
 constexpr int LONGEST_SLEEP_MS = 100;
 constexpr const char* WEB_PROTOCOLS = "http,https";
 
-std::size_t onBytes(char* bytes, std::size_t, std::size_t count, HttpExchange* exchange) {
+std::size_t onBytes(char* bytes, std::size_t, std::size_t count, CURL* transfer) {
+    HttpExchange* exchange = nullptr;
+    curl_easy_getinfo(transfer, CURLINFO_PRIVATE, &exchange);
     if (exchange->received.size() + count > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
-    // A package is megabytes: once its size is announced, room for all of it, rather than room that grows by copying.
-    const std::size_t announced = exchange->expectedSize;
-    if (announced <= exchange->sizeLimit && exchange->received.capacity() < announced)
-        exchange->received.reserve(announced);
+    // A package is megabytes: room for all that the head announces, rather than room that grows by copying.
+    if (exchange->received.empty()) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::size_t>(announced) <= exchange->sizeLimit)
+            exchange->received.reserve(static_cast<std::size_t>(announced));
+    }
     exchange->received.append(bytes, count);
     return count;
 }
@@ -74,7 +79,7 @@ void Wire::start(HttpExchange& exchange) {
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, _silenceSeconds);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, onBytes);
-    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, transfer);
     curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(transfer, CURLOPT_XFERINFODATA, &exchange);
