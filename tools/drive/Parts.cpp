@@ -45,6 +45,17 @@ bool isCalled(const DisplayObject& object, std::string_view name) {
     return className == name || endsInName || typeName(typeid(object)) == name;
 }
 
+// Lists the visible parts within each part so called, and so within less than the whole screen, which the driver would
+// otherwise measure at every look. In the order of the whole screen's list.
+void listCalled(DisplayObject& object, std::string_view name, std::vector<VisiblePart>& parts) {
+    if (!object.shown() || !(object.alpha > 0)) return;
+    if (isCalled(object, name)) {
+        std::ranges::move(visibleParts(object), std::back_inserter(parts));
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) listCalled(*child, name, parts);
+    }
+}
+
 } // namespace
 
 std::vector<VisiblePart> visibleParts() {
@@ -72,7 +83,10 @@ std::vector<VisiblePart> visibleParts(DisplayObject& within) {
 }
 
 std::vector<VisiblePart> findParts(std::string_view path) {
-    return findParts(path, visibleParts());
+    const std::string_view first = path.substr(0, path.find('/'));
+    std::vector<VisiblePart> within;
+    for (const auto& layer : Stage::current().children()) listCalled(*layer, first.substr(0, first.find('[')), within);
+    return findParts(path, within);
 }
 
 std::vector<VisiblePart> findParts(std::string_view path, const std::vector<VisiblePart>& all) {

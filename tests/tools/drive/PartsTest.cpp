@@ -57,5 +57,14 @@ TEST_F(PartsTest, AContainerHoldsItsHiddenChildrenAndALookWithinOneSeesWhatTheWh
     EXPECT_THAT(visibleParts(*box), testing::IsEmpty());
 }
 
+TEST_F(PartsTest, APathFindsWhatTheWholeScreensListHoldsInItsOrder) {
+    const auto inner = box->add<Sprite>();
+    inner->name = "box";
+    add(*inner, "dot", {2, 2, 4, 4});
+    EXPECT_THAT(describe(findParts("box/dot")), ElementsAre("dot 120 120 10 10", "dot 122 122 4 4"));
+    for (const std::string_view path : {"box", "box[1]", "panel/box/dot[1]", "dot", "face", "drawer", "Shape[2]"})
+        EXPECT_EQ(describe(findParts(path)), describe(findParts(path, visibleParts()))) << path;
+}
+
 } // namespace
 } // namespace vevizir::drive
