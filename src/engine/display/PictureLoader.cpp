@@ -43,8 +43,7 @@ void PictureLoader::show(const std::string& bytes) {
     }
     _bytes = bytes;
     raise(PictureEvent::LOADED);
-    _bytes = std::string();
-    _bytes.shrink_to_fit();
+    _bytes = {};
 }
 
 void PictureLoader::reportFailure(std::string_view reason) {

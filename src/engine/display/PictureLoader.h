@@ -40,7 +40,7 @@ private:
 
     HttpLoader _loader{*this, MAX_BYTES};
     std::shared_ptr<const Image> _image;
-    std::string _bytes;
+    std::string_view _bytes; // the answer's own, which lasts until its delivery is over
 };
 
 } // namespace vevizir::inline engine
