@@ -166,7 +166,9 @@ TEST_F(Package, TheFontsOfAPackageInTwoDomainsMeasureAlikeAndEachFaceAsItself) {
     EXPECT_GT(later->font("Lato", true)->advance(U'W'), regular);
     EXPECT_EQ(later->font("Lato", false)->advance(U'W'), regular);
     EXPECT_EQ(later->font("Lato", false)->kerning(U'A', U'V'), kerned);
-    EXPECT_LT(kerned, 0) << "a pair measured apart from its characters";
+    // A kerned pair closes up by a little of a character, not by the whole of the second.
+    EXPECT_LT(kerned, 0);
+    EXPECT_GT(kerned, -later->font("Lato", false)->advance(U'V') / 4);
 }
 
 } // namespace
