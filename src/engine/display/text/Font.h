@@ -41,7 +41,7 @@ private:
 class Font {
 public:
     // Fails when the bytes are no font.
-    explicit Font(std::string bytes, std::shared_ptr<FontMeasures> measures = std::make_shared<FontMeasures>());
+    Font(std::string bytes, std::shared_ptr<FontMeasures> measures);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
