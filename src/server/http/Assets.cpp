@@ -78,8 +78,10 @@ std::string Assets::versionedPicturePath(const std::string& picture) {
 }
 
 Response Assets::file(const std::string& path, const char* contentType) const {
-    auto bytes = readFile(_folder / path);
-    return bytes ? Response{.contentType = contentType, .body = std::move(*bytes)} : Response::notFound();
+    std::error_code unreachable;
+    std::filesystem::path file = _folder / path;
+    if (!std::filesystem::is_regular_file(file, unreachable)) return Response::notFound();
+    return {.contentType = contentType, .file = std::move(file)};
 }
 
 Response Assets::package(std::string_view name) const {

@@ -6,8 +6,10 @@
 
 #include <arpa/inet.h>
 #include <deque>
+#include <fcntl.h>
 #include <netdb.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vevizir::server {
@@ -144,9 +146,25 @@ MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, 
     return MHD_YES;
 }
 
+// A file goes from the file to the socket in the kernel, as a package is megabytes. One that has gone since it was
+// found is not found.
+MHD_Response* bodyOf(Response& response) {
+    if (response.file.empty())
+        return MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_PERSISTENT);
+    const int file = open(response.file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        // Which closes the file when the answer has gone.
+        if (MHD_Response* out = MHD_create_response_from_fd(static_cast<std::uint64_t>(status.st_size), file))
+            return out;
+    }
+    if (file >= 0) close(file);
+    response = Response::notFound();
+    return bodyOf(response);
+}
+
 MHD_Result send(MHD_Connection* connection, Response& response) {
-    MHD_Response* out =
-        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_PERSISTENT);
+    MHD_Response* out = bodyOf(response);
     if (!response.contentType.empty())
         MHD_add_response_header(out, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
     if (!response.session.empty()) {

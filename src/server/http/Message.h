@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -17,10 +18,13 @@ struct Response {
     int status = 200;
     std::string contentType;
     std::string body;
-    std::string session; // when set, the cookie to keep from now on
+    std::filesystem::path file; // when set, the body is this file's, sent from it rather than read into memory
+    std::string session;        // when set, the cookie to keep from now on
     bool refused = false;
 
-    static Response notFound() { return {404, "text/plain", "Not found\n", "", true}; }
+    static Response notFound() {
+        return {.status = 404, .contentType = "text/plain", .body = "Not found\n", .refused = true};
+    }
 };
 
 } // namespace vevizir::server
