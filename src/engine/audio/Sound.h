@@ -12,7 +12,8 @@ namespace vevizir::inline engine {
 // One recording, held by shared_ptr and played through the Mixer. It stays compressed until it is first heard.
 class Sound {
 public:
-    Sound(std::string name, std::string oggBytes, Millis length);
+    // The bytes may be shared with the package that holds them.
+    Sound(std::string name, std::shared_ptr<const std::string> oggBytes, Millis length);
 
     const std::string& name() const { return _name; }
     // Exact, and known without decoding or a sound device: the reels are timed by it.
@@ -28,7 +29,7 @@ private:
     Mix_Chunk* samples();
 
     std::string _name;
-    std::string _oggBytes;
+    std::shared_ptr<const std::string> _oggBytes; // until they are decoded
     Millis _length;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> _samples;
 };

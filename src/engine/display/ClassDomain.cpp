@@ -18,7 +18,7 @@ void ClassDomain::addSound(const std::string& className, std::shared_ptr<Sound> 
     _sounds[className] = std::move(sound);
 }
 
-void ClassDomain::addFont(const std::string& family, bool bold, std::string bytes,
+void ClassDomain::addFont(const std::string& family, bool bold, std::shared_ptr<const std::string> bytes,
                           std::shared_ptr<FontMeasures> measures) {
     if (!measures) measures = std::make_shared<FontMeasures>();
     (bold ? _boldFonts : _regularFonts)[family] = std::make_shared<Font>(std::move(bytes), std::move(measures));

@@ -30,8 +30,8 @@ public:
     void addClip(const std::string& className, ClipDefinition definition);
     void addClip(const std::string& className, std::shared_ptr<const ClipDefinition> definition);
     void addSound(const std::string& className, std::shared_ptr<Sound> sound);
-    // Fails when the bytes are no font. Fonts of the same bytes may share what they measure.
-    void addFont(const std::string& family, bool bold, std::string bytes,
+    // Fails when the bytes are no font. Fonts of the same bytes may share them and what they measure.
+    void addFont(const std::string& family, bool bold, std::shared_ptr<const std::string> bytes,
                  std::shared_ptr<FontMeasures> measures = nullptr);
 
     bool hasClass(std::string_view className) const;

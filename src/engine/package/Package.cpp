@@ -67,9 +67,10 @@ Clips readClips(const Json& manifest, Archive& archive, const ClassDomain& domai
     return clips;
 }
 
+// The bytes of sounds and fonts are shared by every domain that the package is opened in.
 struct SoundFile {
     std::string name;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     Millis length;
 };
 
@@ -78,7 +79,8 @@ std::vector<SoundFile> readSounds(const Json& manifest, Archive& archive) {
     for (const auto& [name, sound] : manifest["sounds"].members()) {
         const Millis length(sound["length"].number());
         if (!(length > 0ms && length < MAX_SOUND_LENGTH)) fail("the sound \"{}\" has no proper length", name);
-        sounds.push_back({name, archive.read(sound["file"].text(), MAX_SOUND_BYTES), length});
+        sounds.push_back(
+            {name, std::make_shared<const std::string>(archive.read(sound["file"].text(), MAX_SOUND_BYTES)), length});
     }
     return sounds;
 }
@@ -86,7 +88,7 @@ std::vector<SoundFile> readSounds(const Json& manifest, Archive& archive) {
 struct FontFile {
     std::string family;
     bool bold;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     std::shared_ptr<FontMeasures> measures; // shared by the fonts that every domain makes of it
 };
 
@@ -96,7 +98,8 @@ std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
     const auto trial = std::make_shared<ClassDomain>();
     for (const Json& entry : manifest["fonts"]) {
         if (fonts.size() == MAX_FONTS) fail("the package has too many fonts");
-        FontFile font{entry["family"].text(), entry["bold"].flag(), archive.read(entry["file"].text(), MAX_FONT_BYTES),
+        FontFile font{entry["family"].text(), entry["bold"].flag(),
+                      std::make_shared<const std::string>(archive.read(entry["file"].text(), MAX_FONT_BYTES)),
                       std::make_shared<FontMeasures>()};
         trial->addFont(font.family, font.bold, font.bytes, font.measures);
         fonts.push_back(std::move(font));
@@ -120,7 +123,8 @@ std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain
     return std::make_shared<const Contents>(Contents{std::move(clips), std::move(sounds), std::move(fonts)});
 }
 
-// Fonts and sounds are made anew for each domain, which plays and unloads its own; the fonts share what they measure.
+// Fonts and sounds are made anew for each domain, which plays and unloads its own; they share their bytes, and the
+// fonts what they measure.
 void enter(const Contents& contents, ClassDomain& domain) {
     for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes, font.measures);
     for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);

@@ -54,7 +54,7 @@ TEST_F(MixerTest, WithoutADeviceChannelsStillLastExactlyTheirLength) {
     Mixer mixer(Mixer::Output::device);
     EXPECT_FALSE(mixer.audible());
 
-    auto sound = std::make_shared<Sound>("Spin", "", 100.5ms);
+    auto sound = std::make_shared<Sound>("Spin", nullptr, 100.5ms);
     const std::weak_ptr<Sound> memory = sound;
     const auto once = mixer.play(sound);
     const auto thrice = mixer.play(std::move(sound), 0.5, 3);
@@ -70,10 +70,10 @@ TEST_F(MixerTest, WithoutADeviceChannelsStillLastExactlyTheirLength) {
 TEST_F(MixerTest, StoppingASoundStopsAllItsChannelsAndNoOther) {
     Mixer mixer(Mixer::Output::silent);
     loop.journal.recording = true;
-    const auto music = std::make_shared<Sound>("Music", "", 1s);
+    const auto music = std::make_shared<Sound>("Music", nullptr, 1s);
     const auto first = mixer.play(music, 0.5, 9999);
     mixer.play(music);
-    const auto click = mixer.play(std::make_shared<Sound>("Click", "", 1s));
+    const auto click = mixer.play(std::make_shared<Sound>("Click", nullptr, 1s));
 
     music->stop();
     first->stop();
@@ -85,7 +85,7 @@ TEST_F(MixerTest, StoppingASoundStopsAllItsChannelsAndNoOther) {
 
 TEST_F(MixerTest, TheDeviceHearsEachChannelAtItsVolumeTimesTheMixers) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto tone = std::make_shared<Sound>("Tone", toneAsOgg(), 1s);
+    const auto tone = std::make_shared<Sound>("Tone", std::make_shared<const std::string>(toneAsOgg()), 1s);
     Mixer mixer(Mixer::Output::device);
     ASSERT_TRUE(mixer.audible());
     constexpr double TOLERANCE = 0.04;
@@ -102,7 +102,9 @@ TEST_F(MixerTest, TheDeviceHearsEachChannelAtItsVolumeTimesTheMixers) {
 
     mixer.setVolume(1);
     mixer.stopAll();
-    EXPECT_TRUE(mixer.play(std::make_shared<Sound>("Damaged", "OggS and no more", 1s))->playing());
+    EXPECT_TRUE(
+        mixer.play(std::make_shared<Sound>("Damaged", std::make_shared<const std::string>("OggS and no more"), 1s))
+            ->playing());
     EXPECT_EQ(peakHeard(), 0);
 }
 

@@ -60,10 +60,10 @@ void FontMeasures::add(std::uint64_t key, double measure) {
     _measures.try_emplace(key, measure);
 }
 
-Font::Font(std::string bytes, std::shared_ptr<FontMeasures> measures)
-    : _bytes(std::move(bytes)), _sharedMeasures(std::move(measures)) {
+Font::Font(std::shared_ptr<const std::string> bytes, std::shared_ptr<FontMeasures> measures)
+    : _bytes(bytes ? std::move(bytes) : std::make_shared<const std::string>()), _sharedMeasures(std::move(measures)) {
     if (TTF_Init() != 0) fail("fonts cannot be used: {}", TTF_GetError());
-    _face = TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), SDL_TRUE, 16);
+    _face = TTF_OpenFontRW(SDL_RWFromConstMem(_bytes->data(), static_cast<int>(_bytes->size())), SDL_TRUE, 16);
     if (!_face) {
         TTF_Quit();
         fail("a font cannot be read: {}", TTF_GetError());

@@ -41,7 +41,7 @@ private:
 class Font {
 public:
     // Fails when the bytes are no font.
-    Font(std::string bytes, std::shared_ptr<FontMeasures> measures);
+    Font(std::shared_ptr<const std::string> bytes, std::shared_ptr<FontMeasures> measures);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -60,7 +60,7 @@ private:
     double measure(char32_t first, char32_t second = 0);
     Glyph render(char32_t character, int eighths, int outline);
 
-    std::string _bytes;
+    std::shared_ptr<const std::string> _bytes; // read as they are needed, and shared with the package
     _TTF_Font* _face = nullptr;
     int _eighths = 0;
     std::unordered_map<std::uint64_t, double> _measures; // of this font's own, looked up without a lock
