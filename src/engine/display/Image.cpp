@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <mutex>
-#include <unordered_set>
+#include <optional>
+#include <unordered_map>
 
 namespace vevizir::inline engine {
 namespace {
@@ -15,26 +16,48 @@ namespace {
 constexpr double HIT_CELL = 4;
 constexpr unsigned HIT_ALPHA = 64;
 
+// Whether each cell of a picture meets something drawn, row by row.
+using HitCells = std::vector<bool>;
+
+int cellsIn(double length) {
+    return static_cast<int>(std::clamp(length / HIT_CELL, 1.0, 512.0));
+}
+
+HitCells hitCellsOf(const Pixels& pixels, const Rect& area) {
+    const int columns = cellsIn(area.width);
+    const int rows = cellsIn(area.height);
+    HitCells cells;
+    cells.reserve(static_cast<std::size_t>(columns * rows));
+    for (int row = 0; row < rows; ++row) {
+        const int y = (2 * row + 1) * pixels.height / (2 * rows);
+        for (int column = 0; column < columns; ++column) {
+            const int x = (2 * column + 1) * pixels.width / (2 * columns);
+            cells.push_back(pixels.data[y * pixels.width + x] >> 24 >= HIT_ALPHA);
+        }
+    }
+    return cells;
+}
+
 class EncodedImage final : public Image {
 public:
-    EncodedImage(Source source, const Rect& area) : Image(area), _source(std::move(source)) {}
+    EncodedImage(Source source, const Rect& area, HitCells hitCells = {})
+        : Image(area), _source(std::move(source)), _hitCells(std::move(hitCells)) {}
 
     Pixels rasterize(int width, int height) const override {
         Pixels pixels = resample(decodeOrBlank(width, height), width, height);
-        if (_hitCells.empty() && width >= columns() && height >= rows()) learnHitCells(pixels);
+        if (_hitCells.empty() && width >= columns() && height >= rows()) _hitCells = hitCellsOf(pixels, area());
         return pixels;
     }
 
     bool covers(Point point) const override {
         if (!area().contains(point)) return false;
-        if (_hitCells.empty()) learnHitCells(decodeOrBlank(columns(), rows()));
+        if (_hitCells.empty()) _hitCells = hitCellsOf(decodeOrBlank(columns(), rows()), area());
         const auto column = static_cast<int>((point.x - area().x) / area().width * columns());
         const auto row = static_cast<int>((point.y - area().y) / area().height * rows());
         return _hitCells[std::min(row, rows() - 1) * columns() + std::min(column, columns() - 1)];
     }
 
 private:
-    static int cellsIn(double length) { return static_cast<int>(std::clamp(length / HIT_CELL, 1.0, 512.0)); }
     int columns() const { return cellsIn(area().width); }
     int rows() const { return cellsIn(area().height); }
 
@@ -47,41 +70,33 @@ private:
         }
     }
 
-    void learnHitCells(const Pixels& pixels) const {
-        for (int row = 0; row < rows(); ++row) {
-            const int y = (2 * row + 1) * pixels.height / (2 * rows());
-            for (int column = 0; column < columns(); ++column) {
-                const int x = (2 * column + 1) * pixels.width / (2 * columns());
-                _hitCells.push_back(pixels.data[y * pixels.width + x] >> 24 >= HIT_ALPHA);
-            }
-        }
-    }
-
     Source _source;
-    mutable std::vector<bool> _hitCells;
+    mutable HitCells _hitCells;
 };
 
-// The pictures that have decoded in full, byte for byte: a game shows the same portraits and sale pictures again and
-// again, and each need be decoded in full only once. Kept whole rather than by a digest, so that no other bytes can
-// pass for them; guarded, as the cost is small beside a decode.
+// The pictures that have decoded in full, byte for byte, and where they are drawn: a game shows the same portraits and
+// sale pictures again and again, and each need be decoded only once to be checked and to tell taps from misses. Kept
+// whole rather than by a digest, so that no other bytes can pass for them; guarded, as the cost is small beside a
+// decode.
 class DecodedPictures {
 public:
-    bool contain(const std::string& bytes) {
+    std::optional<HitCells> find(const std::string& bytes) {
         const std::scoped_lock lock(_mutex);
-        return _pictures.contains(bytes);
+        const auto found = _pictures.find(bytes);
+        return found == _pictures.end() ? std::nullopt : std::optional(found->second);
     }
 
-    void add(const std::string& bytes) {
+    void add(const std::string& bytes, const HitCells& cells) {
         const std::scoped_lock lock(_mutex);
         if (_bytes + bytes.size() > MOST_BYTES) _pictures.clear(), _bytes = 0;
-        if (_pictures.insert(bytes).second) _bytes += bytes.size();
+        if (_pictures.try_emplace(bytes, cells).second) _bytes += bytes.size();
     }
 
 private:
-    static constexpr std::size_t MOST_BYTES = 32 << 20;
+    static constexpr std::size_t MOST_BYTES = 32 << 20; // of pictures; where they are drawn is a bit for 16 pixels
 
     std::mutex _mutex;
-    std::unordered_set<std::string> _pictures;
+    std::unordered_map<std::string, HitCells> _pictures;
     std::size_t _bytes = 0;
 };
 
@@ -100,12 +115,14 @@ std::shared_ptr<const Image> Image::fromEncoded(std::string bytes, const Rect& a
 
 std::shared_ptr<const Image> Image::fromFile(std::string bytes) {
     const codec::Header header = codec::readHeader(bytes);
+    const Rect area{0, 0, header.width / header.density, header.height / header.density};
     // A file that is cut short or damaged must not reach the cache.
-    if (!decodedPictures.contain(bytes)) {
-        codec::decode(bytes, 1, 1);
-        decodedPictures.add(bytes);
+    std::optional<HitCells> cells = decodedPictures.find(bytes);
+    if (!cells) {
+        cells = hitCellsOf(codec::decode(bytes, cellsIn(area.width), cellsIn(area.height)), area);
+        decodedPictures.add(bytes, *cells);
     }
-    return fromEncoded(std::move(bytes), {0, 0, header.width / header.density, header.height / header.density});
+    return std::make_shared<EncodedImage>([bytes = std::move(bytes)] { return bytes; }, area, std::move(*cells));
 }
 
 } // namespace vevizir::inline engine

@@ -176,6 +176,23 @@ TEST(Image, APictureCutShortOrDamagedIsRefusedAfterItsSoundCopy) {
     EXPECT_THROW(Image::fromFile(damaged), Failure);
 }
 
+TEST(Image, APictureFromAFileLetsTapsThroughItsClearPartEachTimeThatItIsMade) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "half.png").string();
+    std::vector<std::uint32_t> half(64 * 64, 0xFF2060A0);
+    for (int row = 0; row < 64; ++row) std::fill_n(half.begin() + row * 64 + 32, 32, 0);
+    savePng({64, 64, half}, file);
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+
+    // The second is made from what the first one's decoding found.
+    for (int time = 0; time < 2; ++time) {
+        const auto image = Image::fromFile(bytes);
+        EXPECT_TRUE(image->covers({8, 8}) && image->covers({30, 60}));
+        EXPECT_FALSE(image->covers({34, 8}) || image->covers({60, 60}) || image->covers({70, 8}));
+    }
+}
+
 TEST(Image, ResamplingTakesNoColourFromClearPixels) {
     EXPECT_THAT(resample({2, 1, {0xFFFF0000, 0x0000FF00}}, 1, 1).data, ElementsAre(0x80FF0000));
 }
