@@ -1,5 +1,6 @@
 #include "engine/net/HttpLoader.h"
 
+#include "engine/core/Text.h"
 #include "engine/net/Wire.h"
 
 #include <fstream>
@@ -21,6 +22,10 @@ HttpAnswer answerFromFile(const std::filesystem::path& path, std::size_t sizeLim
 }
 
 } // namespace
+
+std::string HttpRequest::address() const {
+    return replaceAll(method == Method::post ? url : url::withQuery(url, fields), " ", "%20");
+}
 
 void HttpLoader::load(HttpRequest request, HttpCallbacks callbacks) {
     const auto exchange = begin(std::move(callbacks));

@@ -10,6 +10,14 @@ namespace vevizir::inline engine {
 struct HttpRequest {
     enum class Method { get, post };
 
+    // The longest address, with a GET's query, that is sent. HTTP servers commonly refuse a longer request line, and
+    // libcurl 7.88 leaves its cookie line unended once the head passes 8,190 bytes: the server then waits for the rest
+    // of a head that never comes.
+    static constexpr std::size_t LONGEST_ADDRESS = 8000;
+
+    // As it goes on the wire: with a GET's query, and spaces escaped.
+    std::string address() const;
+
     std::string url;
     // The query of a GET, the form of a POST.
     FormFields fields;
@@ -23,8 +31,8 @@ struct HttpRequest {
 // abandoned or its owner ends first. Any may be left empty.
 struct HttpCallbacks {
     std::function<void(const std::string& body)> onComplete;
-    // No answer, a status outside 200 to 299, a body over the limit, or an address that is not http or https. The
-    // reason never holds the query or the form.
+    // No answer, a status outside 200 to 299, a body over the limit, or an address that is not http or https or is too
+    // long. The reason never holds the query or the form.
     std::function<void(const std::string& reason)> onFailure;
     // `total` is 0 while it is unknown.
     std::function<void(std::size_t loaded, std::size_t total)> onProgress;

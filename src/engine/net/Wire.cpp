@@ -55,8 +55,7 @@ Wire::~Wire() {
 void Wire::start(HttpExchange& exchange) {
     const HttpRequest& request = exchange.request;
     const bool posts = request.method == HttpRequest::Method::post;
-    const std::string address =
-        replaceAll(posts ? request.url : url::withQuery(request.url, request.fields), " ", "%20");
+    const std::string address = request.address();
 
     CURL* transfer = curl_easy_init();
     if (!transfer) fail("no memory for a request");

@@ -265,6 +265,20 @@ TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
     }
 }
 
+// libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
+// waits for the rest of a head that never comes.
+TEST_F(Http, AnAddressTooLongForAServerFailsUnsentAndOneThatFitsCarriesItsCookies) {
+    client.emplace(2s);
+    fetch({origin + "/login"});
+    const std::size_t longest = HttpRequest::LONGEST_ADDRESS - (origin + "/cookie?pad=").size();
+    EXPECT_EQ(fetch({origin + "/cookie", {{"pad", std::string(longest, 'a')}}}), "player=7");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(fetch({origin + "/cookie", {{"pad", std::string(9000, 'a')}}}),
+                testing::EndsWith(": the address is too long"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 TEST_F(Http, ProgressRisesToTheWholeBody) {
     std::vector<std::size_t> steps;
     loader.load({origin + "/large"}, {.onComplete = [&](const std::string& body) { steps.push_back(body.size() + 1); },
