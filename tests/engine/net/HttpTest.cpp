@@ -265,8 +265,7 @@ TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
     }
 }
 
-// libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
-// waits for the rest of a head that never comes.
+// With a cookie, since libcurl mishandles the cookie line of a head that is too long.
 TEST_F(Http, AnAddressTooLongForAServerFailsUnsentAndOneThatFitsCarriesItsCookies) {
     client.emplace(2s);
     fetch({origin + "/login"});
