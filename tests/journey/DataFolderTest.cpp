@@ -79,10 +79,15 @@ public:
 // where the test may mount one.
 class SmallDisk {
 public:
-    explicit SmallDisk(const std::filesystem::path& folder) : _filler(folder / "filler") {
+    explicit SmallDisk(const std::filesystem::path& folder) : _folder(folder), _filler(folder / "filler") {
         std::filesystem::create_directories(folder);
         _mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                    mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    // A folder that is still a mount point cannot be removed with the test's other files.
+    ~SmallDisk() {
+        if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
     }
     bool mounted() const { return _mounted; }
 
@@ -98,6 +103,7 @@ public:
     void makeRoom() const { std::filesystem::remove(_filler); }
 
 private:
+    std::filesystem::path _folder;
     std::filesystem::path _filler;
     bool _mounted = false;
 };
