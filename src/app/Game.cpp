@@ -3,6 +3,8 @@
 #include "engine/package/Package.h"
 #include "game/model/util/ProfileImageFetcher.h"
 #include "game/shell/Client.h"
+#include "server/http/Assets.h"
+#include "server/world/World.h"
 
 #include <malloc.h>
 #include <random>
@@ -22,13 +24,16 @@ FileLock holdDataFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
-std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
+std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions,
+                                                 const Shared& shared) {
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
     // With a heap of its own, each of the server's threads would hold on to the last package that it served.
     mallopt(M_ARENA_MAX, 1);
     serverOptions.dataFolder = options.dataFolder;
     serverOptions.shareFolder = shareFolder();
     serverOptions.seed = options.seed;
+    serverOptions.worlds = shared.worlds;
+    serverOptions.assetVersions = shared.assetVersions;
     return std::make_unique<server::LocalServer>(std::move(serverOptions));
 }
 
@@ -50,6 +55,10 @@ std::string originOf(const Settings& settings) {
 
 } // namespace
 
+Shared::Shared(std::size_t packagesKept)
+    : packages(packagesKept), worlds(std::make_shared<server::WorldCache>()),
+      assetVersions(std::make_shared<server::AssetVersions>()) {}
+
 void prepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -58,11 +67,11 @@ void prepareDataFolder(const std::filesystem::path& folder) {
              folder.string());
 }
 
-Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions)
-    : _folderLock(holdDataFolder(options.dataFolder)), server(startServer(options, std::move(serverOptions))),
-      settings(settingsFor(options, server.get())), loop(options.seed.value_or(std::random_device()())),
-      storage(options.dataFolder), http(options.silenceLimit * 1s), mixer(sound),
-      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
+Game::Game(const Options& options, Mixer::Output sound, Shared& shared, server::ServerOptions serverOptions)
+    : _folderLock(holdDataFolder(options.dataFolder)), _packages(shared.packages), _pictures(shared.pictures),
+      server(startServer(options, std::move(serverOptions), shared)), settings(settingsFor(options, server.get())),
+      loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
+      mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }

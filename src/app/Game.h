@@ -5,8 +5,10 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Loop.h"
 #include "engine/display/ClassDomain.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/net/HttpClient.h"
+#include "engine/package/Package.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "server/LocalServer.h"
@@ -23,17 +25,34 @@ namespace vevizir::app {
 // Makes the folder when it is missing. Fails when it cannot be written.
 void prepareDataFolder(const std::filesystem::path& folder);
 
+// What the games of one process may share, and nothing else is: packages as they were read, the pictures that have
+// decoded, and the local server's world and the versions of its files. Whoever makes games owns it and hands it to
+// each: the program to its one game, the driver to the games that it makes one after another, and the tests and the
+// fuzzer to all of theirs, which then keep more packages read.
+struct Shared {
+    // How many of the packages read last stay read when no domain holds them any more.
+    explicit Shared(std::size_t packagesKept = 0);
+
+    PackageCache packages;
+    PictureCache pictures;
+    const std::shared_ptr<server::WorldCache> worlds;
+    const std::shared_ptr<server::AssetVersions> assetVersions;
+};
+
 // The whole game but its window: the engine's facilities, the device, the entry view and, unless the options name
 // another, the game server. A window or the driver turns its loop.
 class Game {
     // Taken first, so that a second copy starts nothing. Each copy keeps its logins and receipts by reading the whole
     // store and writing it back, and two at once would lose what the other wrote.
     const FileLock _folderLock;
+    // Current for the life of the game, before anything reads a package or a picture.
+    const Lent<PackageCache> _packages;
+    const Lent<PictureCache> _pictures;
 
 public:
-    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written, or
-    // when another copy of the game plays on it.
-    Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions = {});
+    // The server's folders, seed and caches are filled in from the options and `shared`, which outlives the game.
+    // Fails when the data folder cannot be written, or when another copy of the game plays on it.
+    Game(const Options& options, Mixer::Output sound, Shared& shared, server::ServerOptions serverOptions = {});
     ~Game();
 
     // Puts the entry view on the stage, which starts the application context.

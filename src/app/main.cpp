@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
 
     setVerbose(options->verbose);
     // Before the window, so that a game that cannot start opens none.
-    app::Game game(*options, Mixer::Output::device);
+    app::Shared shared;
+    app::Game game(*options, Mixer::Output::device, shared);
     Window window("Vevizir", options->fullscreen);
     if (auto icon = readFile(app::shareFolder() / "assets/pictures/logo/icon.png")) {
         window.setIcon(*Image::fromFile(std::move(*icon)));

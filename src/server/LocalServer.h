@@ -13,6 +13,9 @@
 
 namespace vevizir::server {
 
+class AssetVersions;
+class WorldCache;
+
 struct ServerOptions {
     std::filesystem::path dataFolder;  // the database and the store's key; made if it is missing
     std::filesystem::path shareFolder; // holds world/ and assets/
@@ -22,6 +25,10 @@ struct ServerOptions {
     // The date. Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
     bool recordRequests = false; // keeps what requests() returns
+    // Shared with the other servers that whoever starts them hands the same to; without them, a server reads its world
+    // and works out the versions of its files for itself.
+    std::shared_ptr<WorldCache> worlds;
+    std::shared_ptr<AssetVersions> assetVersions;
 };
 
 // For each reel, the place on its strip that comes to rest in the middle row.

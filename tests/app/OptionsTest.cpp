@@ -45,9 +45,10 @@ TEST(Options, WhatCannotWorkIsRefusedAtTheStart) {
     EXPECT_THROW(parse({"--settings=/nowhere/settings.toml"}), Failure);
 
     const TemporaryFolder folder;
-    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent), Failure);
+    Shared shared;
+    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent, shared), Failure);
     EXPECT_THROW(Game({.settings = {.clientConfigURL = "file:///etc/passwd"}, .dataFolder = folder.path()},
-                      Mixer::Output::silent),
+                      Mixer::Output::silent, shared),
                  Failure);
 }
 

@@ -15,7 +15,8 @@ using namespace testing;
 // Why a game with these options cannot start; "" when it can.
 std::string failureOn(const Options& options) {
     try {
-        const Game game(options, Mixer::Output::silent);
+        Shared shared;
+        const Game game(options, Mixer::Output::silent, shared);
     } catch (const std::exception& failure) {
         return failure.what();
     }
@@ -36,7 +37,8 @@ TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
     EXPECT_THAT(failureOn(blocked / "data"), AllOf(HasSubstr((blocked / "data").string()), HasSubstr("--data-dir")));
 
     const std::filesystem::path shared = temporary.path() / "shared";
-    const Game first({.dataFolder = shared}, Mixer::Output::silent);
+    Shared caches;
+    const Game first({.dataFolder = shared}, Mixer::Output::silent, caches);
     EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
                                          HasSubstr("Close that one first")));
 }

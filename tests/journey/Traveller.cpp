@@ -7,6 +7,7 @@
 #include "game/model/slot/SlotModel.h"
 #include "game/model/user/UserModel.h"
 #include "game/popup/notice/ErrorPopUp.h"
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <fmt/ranges.h>
@@ -38,7 +39,7 @@ bool declinesOffer(const DisplayObject& object) {
 
 } // namespace
 
-Traveller::Traveller(std::uint64_t seed) : Player({.seed = seed}, FIRST_DAY) {}
+Traveller::Traveller(std::uint64_t seed) : Player({.seed = seed}, FIRST_DAY, sharedByTests()) {}
 
 Traveller::Rest Traveller::comeToRest(Login login) {
     const Millis start = game().loop.now();

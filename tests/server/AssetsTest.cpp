@@ -1,7 +1,10 @@
+#include "server/http/Assets.h"
 #include "server/ServerTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace vevizir::server {
 namespace {
@@ -71,6 +74,24 @@ TEST(AssetFolder, PackagesAreNamedByTheirContentAndNothingElseIsReachable) {
                                   "/pictures/%2e%2e%2f%2e%2e%2fprivate.png",
                                   "/pictures/" + (share.path() / "private.png").string(), "/world/shop.json"})
         EXPECT_EQ(download(server.origin() + path).status, 404) << path;
+}
+
+TEST(AssetVersions, ChangeWithTheFileThoughItKeepsItsSizeAndTimeOfChange) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "destination.pkg";
+    std::ofstream(file) << "first";
+    // Past the clock's resolution, so that the version is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    AssetVersions versions;
+    const std::string first = versions.of(file);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(versions.of(file), first);
+
+    const auto written = std::filesystem::last_write_time(file);
+    std::ofstream(file) << "other";
+    std::filesystem::last_write_time(file, written);
+    EXPECT_NE(versions.of(file), first);
+    EXPECT_EQ(versions.of(folder.path() / "missing"), "");
 }
 
 } // namespace

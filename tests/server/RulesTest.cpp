@@ -4,7 +4,9 @@
 #include "server/rules/Reels.h"
 #include "support/TemporaryFolder.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace vevizir::server {
 namespace {
@@ -94,20 +96,51 @@ TEST(World, AFaultIsReportedWithItsFile) {
 TEST(World, IsReadOnceForServersAfterOneAnotherUntilAFileChanges) {
     const TemporaryFolder folder;
     std::filesystem::copy(WORLD, folder.path(), std::filesystem::copy_options::recursive);
-    const std::shared_ptr<const World> first = World::shared(folder.path());
-    EXPECT_EQ(World::shared(folder.path()), first);
+    WorldCache worlds;
+    const std::shared_ptr<const World> first = worlds.read(folder.path());
+    EXPECT_EQ(worlds.read(folder.path()), first);
 
     const std::filesystem::path economy = folder.path() / "economy.json";
     std::string text = readFile(economy).value();
     const std::string start = "\"startCoins\": ";
     text.insert(text.find(start) + start.size(), "1");
     std::ofstream(economy) << text;
-    const std::shared_ptr<const World> changed = World::shared(folder.path());
+    const std::shared_ptr<const World> changed = worlds.read(folder.path());
     EXPECT_NE(changed, first);
     EXPECT_GT(changed->economy.startCoins, first->economy.startCoins);
 
+    // A rewrite of the same size, given the same time of change, as one within the clock's resolution would have.
+    const auto written = std::filesystem::last_write_time(economy);
+    const auto startCoins = text.find(start) + start.size();
+    text[startCoins] = text[startCoins] == '1' ? '2' : '1';
+    std::ofstream(economy) << text;
+    std::filesystem::last_write_time(economy, written);
+    EXPECT_NE(worlds.read(folder.path())->economy.startCoins, changed->economy.startCoins);
+
     std::ofstream(economy) << "{";
-    EXPECT_THAT([&] { World::shared(folder.path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("economy.json")));
+    EXPECT_THAT([&] { worlds.read(folder.path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("economy.json")));
+}
+
+TEST(World, IsReadWhileFilesOfItsFolderVanish) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(WORLD, folder.path(), std::filesystem::copy_options::recursive);
+    // Many files, so that the scan lists some that are gone by the time it looks at them.
+    constexpr int FILES = 3000;
+    const std::filesystem::path notes = folder.path() / "notes";
+    std::filesystem::create_directory(notes);
+    for (int file = 0; file < FILES; ++file) std::ofstream(notes / std::to_string(file)) << "note";
+    WorldCache worlds;
+    std::atomic<bool> done = false;
+    std::jthread remover([&] {
+        for (int file = FILES - 1; file >= 0; --file) std::filesystem::remove(notes / std::to_string(file));
+        done = true;
+    });
+    int scans = 0;
+    while (!done) {
+        ++scans;
+        EXPECT_NO_THROW(worlds.read(folder.path()));
+    }
+    EXPECT_GT(scans, 0);
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 
 namespace vevizir {
 
-GameTest::GameTest() : Player({.seed = 1}, FIXED_DATE) {}
+const std::shared_ptr<app::Shared>& sharedByTests() {
+    static const auto shared = std::make_shared<app::Shared>(8);
+    return shared;
+}
+
+GameTest::GameTest(std::shared_ptr<app::Shared> shared) : Player({.seed = 1}, FIXED_DATE, std::move(shared)) {}
 
 GameTest::~GameTest() {
     EXPECT_THAT(takeFailures(), testing::IsEmpty());

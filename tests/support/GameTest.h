@@ -8,11 +8,17 @@
 
 namespace vevizir {
 
+// Each test makes a game of its own, and would read the built-in package and every destination's again: the tests of a
+// process share what their games read, and keep more of it than a player's game does.
+const std::shared_ptr<app::Shared>& sharedByTests();
+
 // The whole game with a new player, a local server and a stepped clock. The test fails on anything that reaches the
 // loop's last guard and that it has not taken with `takeFailures`.
 class GameTest : public testing::Test, protected drive::Player {
 protected:
-    GameTest();
+    GameTest() : GameTest(sharedByTests()) {}
+    // Sharing that with other games, instead of what the other tests share.
+    explicit GameTest(std::shared_ptr<app::Shared> shared);
     ~GameTest() override;
 
     template <class T>

@@ -28,8 +28,9 @@ std::filesystem::path makeTemporaryFolder() {
 
 } // namespace
 
-Driver::Driver(app::Options options, Date date)
-    : _options(std::move(options)), _temporaryData(_options.dataFolder.empty()), _launchDate(date), _date(date) {
+Driver::Driver(app::Options options, Date date, std::shared_ptr<app::Shared> shared)
+    : _options(std::move(options)), _shared(shared ? std::move(shared) : std::make_shared<app::Shared>()),
+      _temporaryData(_options.dataFolder.empty()), _launchDate(date), _date(date) {
     std::signal(SIGPIPE, SIG_IGN);
     if (_temporaryData) _options.dataFolder = makeTemporaryFolder();
     makeGame();
@@ -208,7 +209,7 @@ Pixels Driver::screen() {
 
 void Driver::makeGame() {
     _game = std::make_unique<app::Game>(
-        _options, Mixer::Output::silent,
+        _options, Mixer::Output::silent, *_shared,
         server::ServerOptions{.clock = [this] { return _date.load(); }, .recordRequests = true});
     _game->http.lockstep = true;
     _game->loop.journal.recording = true;

@@ -19,8 +19,10 @@ public:
     using Date = std::chrono::system_clock::time_point;
     static constexpr Millis FRAME{1000.0 / 60};
 
-    // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one.
-    explicit Driver(app::Options options, Date date = std::chrono::system_clock::now());
+    // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one. Its games
+    // share `shared`, or, without it, what the driver makes for them alone, as the program does for its game.
+    explicit Driver(app::Options options, Date date = std::chrono::system_clock::now(),
+                    std::shared_ptr<app::Shared> shared = nullptr);
     ~Driver();
 
     void launch();
@@ -28,6 +30,7 @@ public:
     void quit(Millis pause = {});
 
     app::Game& game() { return *_game; }
+    app::Shared& sharing() { return *_shared; }
     server::LocalServer& server() { return require(_game->server, "the local server"); }
     Context& context() { return require(_game->context(), "the application context"); }
     // Changes take effect at the next `quit`.
@@ -91,6 +94,7 @@ private:
     std::vector<Journal::Entry> readJournal(std::size_t& from, bool busEvents);
 
     app::Options _options;
+    std::shared_ptr<app::Shared> _shared;
     bool _temporaryData;
     Date _launchDate;
     std::atomic<Date> _date; // read by the server's threads

@@ -26,4 +26,18 @@ private:
     Current* _previous;
 };
 
+// Makes an object that outlives one game current for as long as this lives. Whoever makes the games owns the object
+// and hands it to each, so that games made one after another, or side by side, share it as their maker chooses.
+template <class Shared>
+class Lent final : public Current<Lent<Shared>> {
+public:
+    explicit Lent(Shared& shared) : _shared(shared) {}
+
+    // Null when no game has lent one.
+    static Shared* find() { return Lent::exists() ? &Lent::current()._shared : nullptr; }
+
+private:
+    Shared& _shared;
+};
+
 } // namespace vevizir::inline engine

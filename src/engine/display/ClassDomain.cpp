@@ -57,6 +57,7 @@ void ClassDomain::unload() {
     _clips.clear();
     _regularFonts.clear();
     _boldFonts.clear();
+    _sources.clear();
 }
 
 } // namespace vevizir::inline engine

@@ -2,9 +2,11 @@
 
 #include "engine/core/Current.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vevizir::inline engine {
 
@@ -34,6 +36,11 @@ public:
     void addFont(const std::string& family, bool bold, std::shared_ptr<const std::string> bytes,
                  std::shared_ptr<FontMeasures> measures = nullptr);
 
+    // Holds what the classes were read from (a package's contents) until the domain is unloaded.
+    void hold(std::shared_ptr<const void> source) {
+        if (std::ranges::find(_sources, source) == _sources.end()) _sources.push_back(std::move(source));
+    }
+
     bool hasClass(std::string_view className) const;
 
     // These fail for an unknown name. A family that lacks the weight gives its other one.
@@ -53,6 +60,7 @@ private:
     ByName<Sound> _sounds;
     ByName<Font> _regularFonts;
     ByName<Font> _boldFonts;
+    std::vector<std::shared_ptr<const void>> _sources;
 };
 
 // The domain of the built-in package, and the parent of every other.

@@ -1,13 +1,12 @@
 #include "engine/display/Image.h"
 
+#include "engine/core/Current.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/display/render/Codec.h"
 
 #include <algorithm>
-#include <mutex>
-#include <optional>
-#include <unordered_map>
 
 namespace vevizir::inline engine {
 namespace {
@@ -16,8 +15,7 @@ namespace {
 constexpr double HIT_CELL = 4;
 constexpr unsigned HIT_ALPHA = 64;
 
-// Whether each cell of a picture meets something drawn, row by row.
-using HitCells = std::vector<bool>;
+using HitCells = PictureCache::HitCells;
 
 int cellsIn(double length) {
     return static_cast<int>(std::clamp(length / HIT_CELL, 1.0, 512.0));
@@ -74,35 +72,19 @@ private:
     mutable HitCells _hitCells;
 };
 
-// The pictures that have decoded in full, byte for byte, and where they are drawn: a game shows the same portraits and
-// sale pictures again and again, and each need be decoded only once to be checked and to tell taps from misses. Kept
-// whole rather than by a digest, so that no other bytes can pass for them; guarded, as the cost is small beside a
-// decode.
-class DecodedPictures {
-public:
-    std::optional<HitCells> find(const std::string& bytes) {
-        const std::scoped_lock lock(_mutex);
-        const auto found = _pictures.find(bytes);
-        return found == _pictures.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    void add(const std::string& bytes, const HitCells& cells) {
-        const std::scoped_lock lock(_mutex);
-        if (_bytes + bytes.size() > MOST_BYTES) _pictures.clear(), _bytes = 0;
-        if (_pictures.try_emplace(bytes, cells).second) _bytes += bytes.size();
-    }
-
-private:
-    static constexpr std::size_t MOST_BYTES = 32 << 20; // of pictures; where they are drawn is a bit for 16 pixels
-
-    std::mutex _mutex;
-    std::unordered_map<std::string, HitCells> _pictures;
-    std::size_t _bytes = 0;
-};
-
-DecodedPictures decodedPictures;
-
 } // namespace
+
+std::optional<PictureCache::HitCells> PictureCache::find(const std::string& digest) const {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _pictures.find(digest);
+    return found == _pictures.end() ? std::nullopt : std::optional(found->second);
+}
+
+void PictureCache::add(const std::string& digest, const HitCells& cells) {
+    const std::scoped_lock lock(_mutex);
+    if (_cells + cells.size() > MOST_CELLS) _pictures.clear(), _cells = 0;
+    if (_pictures.try_emplace(digest, cells).second) _cells += cells.size();
+}
 
 std::shared_ptr<const Image> Image::fromSource(Source source, const Rect& area) {
     return std::make_shared<EncodedImage>(std::move(source), area);
@@ -116,11 +98,13 @@ std::shared_ptr<const Image> Image::fromEncoded(std::string bytes, const Rect& a
 std::shared_ptr<const Image> Image::fromFile(std::string bytes) {
     const codec::Header header = codec::readHeader(bytes);
     const Rect area{0, 0, header.width / header.density, header.height / header.density};
+    PictureCache* cache = Lent<PictureCache>::find();
+    const std::string digest = cache ? digestOf(bytes) : std::string();
     // A file that is cut short or damaged must not reach the cache.
-    std::optional<HitCells> cells = decodedPictures.find(bytes);
+    std::optional<HitCells> cells = cache ? cache->find(digest) : std::nullopt;
     if (!cells) {
         cells = hitCellsOf(codec::decode(bytes, cellsIn(area.width), cellsIn(area.height)), area);
-        decodedPictures.add(bytes, *cells);
+        if (cache) cache->add(digest, *cells);
     }
     return std::make_shared<EncodedImage>([bytes = std::move(bytes)] { return bytes; }, area, std::move(*cells));
 }

@@ -3,11 +3,33 @@
 #include "engine/display/Geometry.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vevizir::inline engine {
+
+// The pictures that have decoded in full, known by a digest of their bytes, and where they are drawn: a game shows the
+// same portraits and sale pictures again and again, and each need be decoded only once to be checked and to tell taps
+// from misses. Whoever makes games owns one and hands it to them (see `Lent`); safe on any thread.
+class PictureCache {
+public:
+    // Whether each cell of a picture meets something drawn, row by row.
+    using HitCells = std::vector<bool>;
+
+    std::optional<HitCells> find(const std::string& digest) const;
+    void add(const std::string& digest, const HitCells& cells);
+
+private:
+    static constexpr std::size_t MOST_CELLS = 1 << 24; // two megabytes of them
+
+    mutable std::mutex _mutex;
+    std::map<std::string, HitCells> _pictures;
+    std::size_t _cells = 0;
+};
 
 // Rows of 0xAARRGGBB, not premultiplied.
 struct Pixels {
@@ -26,6 +48,7 @@ public:
     // A PNG or JPEG that fills `area`. Fails when the header is not that of such a picture, or it is oversized.
     static std::shared_ptr<const Image> fromEncoded(std::string bytes, const Rect& area);
     // The same at its natural size (a PNG of 192 dpi has two pixels a stage pixel). Fails when it cannot be decoded.
+    // Through the cache that the current game lends, a picture already seen is not decoded again.
     static std::shared_ptr<const Image> fromFile(std::string bytes);
     // One that is read each time it is needed, and shows nothing if that fails.
     using Source = std::function<std::string()>;

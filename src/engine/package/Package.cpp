@@ -1,6 +1,8 @@
 #include "engine/package/Package.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/core/Current.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Failure.h"
 #include "engine/display/ClassDomain.h"
 #include "engine/display/text/Font.h"
@@ -8,11 +10,16 @@
 #include "engine/package/Archive.h"
 #include "engine/package/ClipReader.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
-#include <unordered_map>
+#include <optional>
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace vevizir::inline engine {
 namespace {
@@ -107,12 +114,18 @@ std::vector<FontFile> readFonts(const Json& manifest, Archive& archive) {
     return fonts;
 }
 
+} // namespace
+
 // What a package holds, read and checked. Its pictures still refer to the archive.
-struct Contents {
+struct PackageCache::Contents {
     Clips clips;
     std::vector<SoundFile> sounds;
     std::vector<FontFile> fonts;
 };
+
+namespace {
+
+using Contents = PackageCache::Contents;
 
 std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain) {
     const Json manifest = Json::parse(archive.read("manifest.json", MAX_MANIFEST_BYTES));
@@ -123,9 +136,17 @@ std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain
     return std::make_shared<const Contents>(Contents{std::move(clips), std::move(sounds), std::move(fonts)});
 }
 
+// Its clips may hold clips of the domain, which need not be the one that it was first read for.
+void checkNesting(const Contents& contents, const ClassDomain& domain) {
+    NestingCheck nesting(contents.clips, domain);
+    for (const auto& [name, clip] : contents.clips) nesting.check(*clip);
+}
+
 // Fonts and sounds are made anew for each domain, which plays and unloads its own; they share their bytes, and the
 // fonts what they measure.
-void enter(const Contents& contents, ClassDomain& domain) {
+void enter(const std::shared_ptr<const Contents>& held, ClassDomain& domain) {
+    const Contents& contents = *held;
+    domain.hold(held);
     for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes, font.measures);
     for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);
     for (const auto& sound : contents.sounds) {
@@ -133,70 +154,81 @@ void enter(const Contents& contents, ClassDomain& domain) {
     }
 }
 
-// Packages as they were read, so that each is read only once: the game opens a destination's package at every visit,
-// and a program that makes one game after another (a test, the driver) opens the built-in package each time. A package
-// that came with the game is known by its path, size and time of change; a downloaded one by its very bytes.
-class ReadPackages {
-public:
-    std::shared_ptr<const Contents> installed(const std::filesystem::path& file, const ClassDomain& domain) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        const auto changed = std::filesystem::last_write_time(file, error);
-        // A file that cannot be looked at is left for reading to report.
-        if (error) return read(*std::make_shared<Archive>(file), domain);
-        const std::string key = fmt::format("{}\n{}\n{}", std::filesystem::absolute(file).string(), size,
-                                            changed.time_since_epoch().count());
-        return recall(_installed, key, domain, [&] { return read(*std::make_shared<Archive>(file), domain); });
-    }
-
-    std::shared_ptr<const Contents> downloaded(std::string_view bytes, const ClassDomain& domain) {
-        return recall(_downloaded, bytes, domain, [&] { return read(*std::make_shared<Archive>(bytes), domain); });
-    }
-
-private:
-    static constexpr std::size_t MOST_BYTES = 64 << 20; // of keys; what the archives hold is about as much again
-
-    // Looked up by a view of the key, since a downloaded package's key is the whole of its bytes.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+// What tells a file's bytes apart without reading them, as the built-in package is tens of megabytes: its place,
+// device, inode, size, and the times of change of its bytes and of its status, which no one can set. Nothing when it
+// cannot be looked at, or when its status changed so shortly before now that a change within the same tick of the
+// file system's clock would leave all of them as they are.
+std::optional<std::string> identityOf(const std::filesystem::path& file) {
+    struct stat seen {};
+    if (stat(file.c_str(), &seen) != 0) return std::nullopt;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    constexpr std::int64_t TICK_NS = 10'000'000; // the longest that the file system's clock stands still
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
     };
-    using Kept = std::unordered_map<std::string, std::shared_ptr<const Contents>, KeyHash, std::equal_to<>>;
-
-    std::shared_ptr<const Contents> recall(Kept& packages, std::string_view key, const ClassDomain& domain,
-                                           const std::function<std::shared_ptr<const Contents>()>& readAnew) {
-        {
-            const std::scoped_lock lock(_mutex);
-            if (const auto kept = packages.find(key); kept != packages.end()) {
-                // Its clips may hold clips of the domain, which need not be the one that it was first read for.
-                NestingCheck nesting(kept->second->clips, domain);
-                for (const auto& [name, clip] : kept->second->clips) nesting.check(*clip);
-                return kept->second;
-            }
-        }
-        std::shared_ptr<const Contents> contents = readAnew();
-        const std::scoped_lock lock(_mutex);
-        if (_bytes + key.size() > MOST_BYTES) _installed.clear(), _downloaded.clear(), _bytes = 0;
-        if (packages.try_emplace(std::string(key), contents).second) _bytes += key.size();
-        return contents;
-    }
-
-    std::mutex _mutex;
-    Kept _installed;
-    Kept _downloaded;
-    std::size_t _bytes = 0;
-};
-
-ReadPackages readPackages;
+    if (nanoseconds(seen.st_ctim) + TICK_NS >= nanoseconds(now)) return std::nullopt;
+    return fmt::format("{}\n{} {} {} {} {}", std::filesystem::absolute(file).string(), seen.st_dev, seen.st_ino,
+                       seen.st_size, nanoseconds(seen.st_mtim), nanoseconds(seen.st_ctim));
+}
 
 } // namespace
 
+struct PackageCache::State {
+    explicit State(std::size_t kept) : kept(kept) {}
+
+    // Recalls the package of that key, or reads it anew and remembers it.
+    std::shared_ptr<const Contents> recall(const std::string& key, const ClassDomain& domain,
+                                           const std::function<std::shared_ptr<const Contents>()>& readAnew) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (const auto found = known.find(key); found != known.end()) {
+                if (auto contents = found->second.lock()) {
+                    checkNesting(*contents, domain);
+                    return contents;
+                }
+            }
+        }
+        std::shared_ptr<const Contents> contents = readAnew();
+        const std::scoped_lock lock(mutex);
+        std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+        known[key] = contents;
+        if (kept > 0) {
+            if (recent.size() == kept) recent.pop_front();
+            recent.push_back(contents);
+        }
+        return contents;
+    }
+
+    const std::size_t kept;
+    mutable std::mutex mutex;
+    // By the digest of a downloaded package's bytes, or an installed one's identity, with a letter for which it is.
+    std::map<std::string, std::weak_ptr<const Contents>> known;
+    std::deque<std::shared_ptr<const Contents>> recent; // the last `kept` read
+};
+
+PackageCache::PackageCache(std::size_t kept) : _state(std::make_unique<State>(kept)) {}
+
+PackageCache::~PackageCache() = default;
+
+std::size_t PackageCache::inMemory() const {
+    const std::scoped_lock lock(_state->mutex);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_state->known, [](const auto& entry) { return !entry.second.expired(); }));
+}
+
 void openPackage(std::string_view bytes, ClassDomain& domain) {
-    enter(*readPackages.downloaded(bytes, domain), domain);
+    const auto readAnew = [&] { return read(*std::make_shared<Archive>(bytes), domain); };
+    PackageCache* cache = Lent<PackageCache>::find();
+    enter(cache ? cache->_state->recall("d" + digestOf(bytes), domain, readAnew) : readAnew(), domain);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
-    enter(*readPackages.installed(file, domain), domain);
+    const auto readAnew = [&] { return read(*std::make_shared<Archive>(file), domain); };
+    PackageCache* cache = Lent<PackageCache>::find();
+    // A file that cannot be looked at is left for the archive to report.
+    const std::optional<std::string> identity = cache ? identityOf(file) : std::nullopt;
+    enter(identity ? cache->_state->recall("i" + *identity, domain, readAnew) : readAnew(), domain);
 }
 
 } // namespace vevizir::inline engine

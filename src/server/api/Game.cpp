@@ -10,11 +10,17 @@ std::filesystem::path databaseFile(const std::filesystem::path& dataFolder) {
     return dataFolder / "server.sqlite";
 }
 
+std::shared_ptr<const World> readWorldOf(const ServerOptions& options) {
+    const std::filesystem::path folder = options.shareFolder / "world";
+    return options.worlds ? options.worlds->read(folder) : std::make_shared<const World>(World::load(folder));
+}
+
 } // namespace
 
 Game::Game(const ServerOptions& options)
-    : options(options), readWorld(World::shared(options.shareFolder / "world")), world(*readWorld),
-      assets(options.shareFolder / "assets", world), database(databaseFile(options.dataFolder)),
+    : options(options), readWorld(readWorldOf(options)), world(*readWorld),
+      assetVersions(options.assetVersions ? options.assetVersions : std::make_shared<AssetVersions>()),
+      assets(options.shareFolder / "assets", world, *assetVersions), database(databaseFile(options.dataFolder)),
       random(options.seed.value_or(std::random_device()())) {}
 
 Time Game::now() const {

@@ -21,8 +21,9 @@ struct Game {
     Stops nextStops(const Machine& machine, int lines);
 
     const ServerOptions options;
-    const std::shared_ptr<const World> readWorld; // shared with the other servers of the process
+    const std::shared_ptr<const World> readWorld; // shared with the servers that share the options' cache
     const World& world;
+    const std::shared_ptr<AssetVersions> assetVersions;
     Assets assets;
 
     std::mutex lock;

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
-#include <mutex>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace vevizir::server {
 namespace {
@@ -33,16 +33,6 @@ bool isPlainName(std::string_view name) {
     return std::ranges::all_of(name,
                                [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/'; });
 }
-
-// A file's version is the hash of its bytes, which reads the whole file. Kept for the process, by the file's place and
-// time of change, since every game that is made (each run of the tests and the fuzzer makes its own) would otherwise
-// read every package again.
-struct Version {
-    std::filesystem::file_time_type written;
-    std::string query;
-};
-std::mutex versionsLock;
-std::map<std::filesystem::path, Version> versions;
 
 } // namespace
 
@@ -95,17 +85,42 @@ Response Assets::portrait(std::string_view id, bool large) const {
     return file(fmt::format("pictures/portrait/portrait_{}.png", name), "image/png");
 }
 
+std::string AssetVersions::of(const std::filesystem::path& file) {
+    struct stat seen {};
+    if (stat(file.c_str(), &seen) != 0) return {};
+    const std::array<std::int64_t, 7> status{static_cast<std::int64_t>(seen.st_dev),
+                                             static_cast<std::int64_t>(seen.st_ino),
+                                             seen.st_size,
+                                             seen.st_mtim.tv_sec,
+                                             seen.st_mtim.tv_nsec,
+                                             seen.st_ctim.tv_sec,
+                                             seen.st_ctim.tv_nsec};
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto kept = _versions.find(file);
+            kept != _versions.end() && kept->second.settled && kept->second.status == status)
+            return kept->second.hash;
+    }
+    // Read from here on, so that a change that lands during the reading leaves a time of change at least this late.
+    timespec reading{};
+    clock_gettime(CLOCK_REALTIME, &reading);
+    const auto bytes = readFile(file);
+    if (!bytes) return {};
+    // The file system stamps times from a clock that moves on in ticks of up to 10 ms.
+    constexpr std::int64_t TICK_NS = 10'000'000;
+    const std::int64_t changed = seen.st_ctim.tv_sec * 1'000'000'000LL + seen.st_ctim.tv_nsec;
+    const std::int64_t readAt = reading.tv_sec * 1'000'000'000LL + reading.tv_nsec;
+    Version version{status, changed + TICK_NS < readAt, hashOf(*bytes)};
+    const std::scoped_lock lock(_mutex);
+    return (_versions[file] = std::move(version)).hash;
+}
+
 std::string Assets::versionQuery(const std::string& path) {
     std::error_code missing;
     const std::filesystem::path file = std::filesystem::absolute(_folder / path, missing);
-    const auto written = std::filesystem::last_write_time(file, missing);
     if (missing) return {};
-
-    const std::scoped_lock lock(versionsLock);
-    Version& version = versions[file];
-    if (version.query.empty() || version.written != written)
-        version = {written, "?v=" + hashOf(readFile(file).value_or("")).substr(0, VERSION_DIGITS)};
-    return version.query;
+    const std::string hash = _versions.of(file);
+    return hash.empty() ? std::string() : "?v=" + hash.substr(0, VERSION_DIGITS);
 }
 
 } // namespace vevizir::server

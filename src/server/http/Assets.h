@@ -3,15 +3,41 @@
 #include "server/http/Message.h"
 #include "server/world/World.h"
 
+#include <array>
+#include <map>
+#include <mutex>
+
 namespace vevizir::server {
 
 // A social-network player's id is this followed by the player's number.
 constexpr std::string_view PLAYER_ID_PREFIX = "9000000";
 
+// The versions of the files that are served, by each file's place. A version is the hash of the file's bytes, which
+// reads the whole file, so it is kept while the file's status is as it was: device, inode, size, and times of change
+// of its bytes and of its status. The last can be set by no one, and a file whose status changed too shortly before it
+// was read may change again within the clock's resolution: its version is worked out anew. Whoever makes servers owns
+// one and hands it to them, as each game of a test makes its own server. Safe on any thread.
+class AssetVersions {
+public:
+    // Empty when the file cannot be read.
+    std::string of(const std::filesystem::path& file);
+
+private:
+    struct Version {
+        std::array<std::int64_t, 7> status;
+        bool settled;
+        std::string hash;
+    };
+
+    std::mutex _mutex;
+    std::map<std::filesystem::path, Version> _versions;
+};
+
 // Everything that is served without a login: packages, pictures and the offer page. Safe on any thread.
 class Assets {
 public:
-    Assets(std::filesystem::path folder, const World& world) : _folder(std::move(folder)), _world(world) {}
+    Assets(std::filesystem::path folder, const World& world, AssetVersions& versions)
+        : _folder(std::move(folder)), _world(world), _versions(versions) {}
 
     Response serve(const Request& request) const;
 
@@ -30,6 +56,7 @@ private:
 
     std::filesystem::path _folder;
     const World& _world;
+    AssetVersions& _versions;
 };
 
 } // namespace vevizir::server

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -190,8 +191,6 @@ struct World {
 
     // Reads and checks the files of `folder`; throws std::runtime_error naming the file and the fault.
     static World load(const std::filesystem::path& folder);
-    // The same, read once for every server of the process while the files are as they were when it was read.
-    static std::shared_ptr<const World> shared(const std::filesystem::path& folder);
 
     const Destination* findDestination(int id) const;
     const Item* findItem(int id) const;
@@ -200,6 +199,21 @@ struct World {
     int numberOf(const Friend& person) const; // stands in for a player id, and is none of a real player
     const Level& levelAt(Amount xp) const;
     const Level& levelAfter(const Level& level) const; // the last level follows itself
+};
+
+// The world last read, for servers that are started one after another (each game of a test makes one) and are handed
+// the same cache. It is known by a digest of every file of its folder, so that any change, even one that keeps a
+// file's size and time of change, is read. Safe on any thread.
+class WorldCache {
+public:
+    // Throws as World::load does.
+    std::shared_ptr<const World> read(const std::filesystem::path& folder);
+
+private:
+    std::mutex _mutex;
+    std::filesystem::path _place;
+    std::string _digest;
+    std::shared_ptr<const World> _world;
 };
 
 } // namespace vevizir::server

@@ -6,8 +6,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <mutex>
-#include <tuple>
+#include <optional>
+
+#include <sodium.h>
 
 namespace vevizir::server {
 
@@ -196,29 +197,52 @@ World World::load(const std::filesystem::path& folder) {
     return WorldReader(folder).read();
 }
 
-std::shared_ptr<const World> World::shared(const std::filesystem::path& folder) {
-    // Every file of the folder, with its size and time of change.
-    using Files = std::vector<std::tuple<std::filesystem::path, std::uintmax_t, std::filesystem::file_time_type>>;
-    const std::filesystem::path place = std::filesystem::absolute(folder);
-    Files files;
-    std::error_code unreadable;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(place, unreadable)) {
-        if (entry.is_regular_file()) files.emplace_back(entry.path(), entry.file_size(), entry.last_write_time());
+namespace {
+
+// A digest of the names and bytes of every file of the folder, or nothing when one of them cannot be read, or vanishes
+// while they are read.
+std::optional<std::string> digestOfFolder(const std::filesystem::path& place) {
+    if (sodium_init() < 0) return std::nullopt;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(place, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) files.push_back(entry->path());
+        if (error) return std::nullopt;
     }
+    if (error) return std::nullopt;
     std::ranges::sort(files);
 
-    // The last world read, which is the only one in a process that starts servers one after another.
-    static std::mutex lock;
-    static std::filesystem::path keptPlace;
-    static Files keptFiles;
-    static std::shared_ptr<const World> kept;
-    const std::scoped_lock locked(lock);
-    if (!kept || unreadable || place != keptPlace || files != keptFiles) {
-        kept = std::make_shared<const World>(load(place));
-        keptPlace = place;
-        keptFiles = std::move(files);
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+    const auto add = [&](std::string_view bytes) {
+        const std::uint64_t size = bytes.size(); // so that no two lists of files digest alike
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    };
+    for (const auto& file : files) {
+        const auto bytes = readFile(file);
+        if (!bytes) return std::nullopt;
+        add(file.native());
+        add(*bytes);
     }
-    return kept;
+    std::string digest(crypto_generichash_BYTES, '\0');
+    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(digest.data()), digest.size());
+    return digest;
+}
+
+} // namespace
+
+std::shared_ptr<const World> WorldCache::read(const std::filesystem::path& folder) {
+    const std::filesystem::path place = std::filesystem::absolute(folder);
+    const std::scoped_lock lock(_mutex);
+    const std::optional<std::string> digest = digestOfFolder(place);
+    if (!_world || !digest || place != _place || *digest != _digest) {
+        _world = std::make_shared<const World>(World::load(place));
+        _place = place;
+        _digest = digest.value_or("");
+    }
+    return _world;
 }
 
 } // namespace vevizir::server

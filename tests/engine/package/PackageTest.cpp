@@ -1,6 +1,7 @@
 #include "engine/package/Package.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/core/Current.h"
 #include "engine/core/Failure.h"
 #include "engine/display/ClassDomain.h"
 #include "engine/display/ClipDefinition.h"
@@ -33,6 +34,8 @@ protected:
         return result("forged");
     }
 
+    PackageCache packages;
+    const Lent<PackageCache> lent{packages};
     std::shared_ptr<ClassDomain> domain = std::make_shared<ClassDomain>();
 };
 
@@ -151,6 +154,45 @@ TEST_F(Package, AReadPackageIsCheckedAgainInEachDomainAndReadAnewWhenItsFileChan
     openInstalledPackage(file, *later);
     EXPECT_TRUE(later->hasClass("TheSecond"));
     EXPECT_FALSE(later->hasClass("First"));
+
+    // Rewritten with as many bytes and given the same time of change, as a rewrite within the clock's resolution is.
+    const auto written = std::filesystem::last_write_time(file);
+    const auto size = std::filesystem::file_size(file);
+    forged(R"({"format": 1, "clips": {"TheFourth": {}}})");
+    ASSERT_EQ(std::filesystem::file_size(file), size);
+    std::filesystem::last_write_time(file, written);
+    const auto last = std::make_shared<ClassDomain>();
+    openInstalledPackage(file, *last);
+    EXPECT_TRUE(last->hasClass("TheFourth"));
+}
+
+TEST_F(Package, IsReleasedOnceNoDomainHoldsItUnlessTheCacheKeepsIt) {
+    const std::string first = forged(R"({"format": 1, "clips": {"First": {}}})");
+    const std::string second = forged(R"({"format": 1, "clips": {"Second": {}}})");
+    const auto later = std::make_shared<ClassDomain>();
+    openPackage(first, *domain);
+    openPackage(first, *later);
+    const std::weak_ptr<const ClipDefinition> clip = domain->clip("First").definition;
+    EXPECT_EQ(later->clip("First").definition, clip.lock()) << "read once";
+    domain->unload();
+    EXPECT_FALSE(clip.expired()) << "while the later domain holds it";
+    later->unload();
+    EXPECT_TRUE(clip.expired());
+    EXPECT_EQ(packages.inMemory(), 0u);
+
+    // A cache that keeps the last package read, as the tests' and the fuzzer's do.
+    PackageCache keeping(1);
+    const Lent<PackageCache> kept(keeping);
+    openPackage(first, *domain);
+    const std::weak_ptr<const ClipDefinition> keptClip = domain->clip("First").definition;
+    domain->unload();
+    EXPECT_FALSE(keptClip.expired());
+    openPackage(first, *domain);
+    EXPECT_EQ(domain->clip("First").definition, keptClip.lock());
+    openPackage(second, *later);
+    domain->unload();
+    EXPECT_TRUE(keptClip.expired()) << "kept only while it was the last read";
+    EXPECT_EQ(keeping.inMemory(), 1u);
 }
 
 TEST_F(Package, TheFontsOfAPackageInTwoDomainsMeasureAlikeAndEachFaceAsItself) {

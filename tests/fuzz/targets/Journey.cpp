@@ -16,7 +16,8 @@ class Journey final : public drive::Player {
 public:
     // Steps as long as a slow machine's, for more runs in the same time. A bonus game is picked to its end in some
     // 15 s; a journey that waits longer than any of its stages needs has gone astray, and ends its run sooner.
-    Journey() : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) {
+    explicit Journey(const std::shared_ptr<app::Shared>& shared)
+        : Player({.seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026), shared) {
         frameTime = 200ms;
         patience = 20s;
     }
@@ -171,14 +172,16 @@ std::string pathOf(const HttpRequest& request) {
     return address.substr(std::min(address.size(), address.find('/', std::strlen("https://"))));
 }
 
-Trip playJourney(const std::function<void(const std::string&, std::string&)>& onAnswer, std::string_view stage) {
-    return Journey().play(onAnswer, stage);
+Trip playJourney(const std::shared_ptr<app::Shared>& shared,
+                 const std::function<void(const std::string&, std::string&)>& onAnswer, std::string_view stage) {
+    return Journey(shared).play(onAnswer, stage);
 }
 
 const Answers& realAnswers() {
     static const Answers answers = [] {
         Answers heard;
-        const Trip trip = playJourney([&](const auto& path, const auto& body) { heard.emplace(path, body); });
+        const Trip trip = playJourney(std::make_shared<app::Shared>(),
+                                      [&](const auto& path, const auto& body) { heard.emplace(path, body); });
         if (!trip.obstacles.empty() || !trip.failures.empty())
             fail("the journey is held up: {}; it failed: {}", fmt::join(trip.obstacles, "; "),
                  fmt::join(trip.failures, "; "));

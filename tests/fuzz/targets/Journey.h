@@ -4,9 +4,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace vevizir::app {
+struct Shared;
+}
 
 namespace vevizir::fuzz {
 
@@ -23,8 +28,9 @@ struct Trip {
 std::vector<std::string_view> journeyStages();
 
 // Plays the game from the login through gifts, friends, shops, spins and a bonus game, or only the arrival and the
-// stage named, and hands each JSON answer to `onAnswer`, which may change it.
-Trip playJourney(const std::function<void(const std::string& path, std::string& body)>& onAnswer,
+// stage named, and hands each JSON answer to `onAnswer`, which may change it. Its game shares `shared`.
+Trip playJourney(const std::shared_ptr<app::Shared>& shared,
+                 const std::function<void(const std::string& path, std::string& body)>& onAnswer,
                  std::string_view stage = {});
 
 // What the local server answers on that journey, by path. Fails when the journey no longer fits the game.

@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "engine/core/Failure.h"
 #include "fuzz/targets/Journey.h"
 #include "fuzz/targets/JsonChange.h"
@@ -12,7 +13,12 @@ namespace {
 //     spin
 //     {"/slot/spin": {"/SpinResult/freeSpins": 4294967295}}
 class PlayTarget final : public Target {
+    // Every run makes a game, and the runs share the packages and pictures read, as the games of one player do not.
+    const std::shared_ptr<app::Shared> _shared = std::make_shared<app::Shared>(PACKAGES_KEPT);
+
 public:
+    static constexpr std::size_t PACKAGES_KEPT = 8;
+
     std::vector<std::string> seeds() override {
         std::vector<std::string> inputs;
         for (const std::string_view stage : journeyStages()) inputs.push_back(std::string(stage) + "\n{}");
@@ -25,6 +31,7 @@ public:
         const std::vector<std::string_view> stages = journeyStages();
         if (std::ranges::find(stages, stage) == stages.end() || !changes.is_object()) return;
         const Trip trip = playJourney(
+            _shared,
             [&](const std::string& path, std::string& body) {
                 if (!changes.contains(path)) return;
                 Document answer = documentOf(body);

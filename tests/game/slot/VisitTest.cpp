@@ -36,6 +36,21 @@ TEST_F(VisitTest, SecondVisitDownloadsNothingAndLeavesNothingBehind) {
     EXPECT_EQ(model<SoundModel>().slotBackgroundLoopSoundChannel, nullptr);
 }
 
+// A player's game shares nothing, and keeps a package read only while it is in use.
+class PlayersVisitTest : public GameTest {
+protected:
+    PlayersVisitTest() : GameTest(std::make_shared<app::Shared>()) { enterLobby(); }
+};
+
+TEST_F(PlayersVisitTest, TheDestinationLeftIsNotKeptInMemory) {
+    const PackageCache& packages = sharing().packages;
+    EXPECT_EQ(packages.inMemory(), 1u) << "the built-in package";
+    openDestination();
+    EXPECT_EQ(packages.inMemory(), 2u);
+    leaveDestination();
+    EXPECT_EQ(packages.inMemory(), 1u);
+}
+
 TEST_F(VisitTest, LeavingDuringABonusGameUnloadsIt) {
     openDestination();
     leave();
