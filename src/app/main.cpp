@@ -8,6 +8,11 @@
 
 using namespace vevizir;
 
+namespace {
+// Until the window runs, a failure means that the game cannot start.
+app::Phase phase = app::Phase::start;
+} // namespace
+
 int main(int argc, char** argv) try {
     std::optional<app::Options> options = app::parseOptions(app::Program::game, argc, argv);
     if (!options) return EXIT_SUCCESS;
@@ -25,9 +30,10 @@ int main(int argc, char** argv) try {
     }
     game.stage.fullScreenWidth = window.screenWidth();
     game.launch();
+    phase = app::Phase::play;
     window.run(game.loop, game.stage);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
-    app::reportFailure(failure.what());
+    app::reportFailure(failure.what(), phase);
     return EXIT_FAILURE;
 }

@@ -50,16 +50,31 @@ TEST(StartFailure, AServerOnTheSameFolderKeepsNoGameOut) {
     EXPECT_EQ(failureOn(options), "");
 }
 
-TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBox) {
-    std::vector<std::string> shown;
-    const MessageBox box = [&](const std::string& title, const std::string& message) {
-        shown = {title, message};
-        return false; // as without a display
+// A failure that escapes during play says that the game stopped, and not that it cannot start.
+TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBoxThatSaysWhenItCame) {
+    const struct {
+        Phase phase;
+        const char* written;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {Phase::start, "vevizir: the data folder /x cannot be written.\n", "Vevizir cannot start",
+         "The data folder /x cannot be written."},
+        {Phase::play, "vevizir: the game stopped: the data folder /x cannot be written.\n", "Vevizir has stopped",
+         "The game stopped because of a fault: the data folder /x cannot be written."},
     };
-    internal::CaptureStderr();
-    reportFailure("the data folder /x cannot be written.", box);
-    EXPECT_EQ(internal::GetCapturedStderr(), "vevizir: the data folder /x cannot be written.\n");
-    EXPECT_THAT(shown, ElementsAre(HasSubstr("Vevizir"), "The data folder /x cannot be written."));
+    for (const auto& [phase, written, title, message] : cases) {
+        SCOPED_TRACE(title);
+        std::vector<std::string> shown;
+        const MessageBox box = [&](const std::string& title, const std::string& message) {
+            shown = {title, message};
+            return false; // as without a display
+        };
+        internal::CaptureStderr();
+        reportFailure("the data folder /x cannot be written.", phase, box);
+        EXPECT_EQ(internal::GetCapturedStderr(), written);
+        EXPECT_THAT(shown, ElementsAre(title, message));
+    }
 }
 
 } // namespace
