@@ -33,6 +33,9 @@ struct LoginRefusal : Refusal {
 
 constexpr int UNAUTHORIZED = 401;
 
+// A GET that changes nothing is a READ; one that does (a login opens a session, the player's data hands out the day's
+// bonus, a first visit pays its welcome coins) is an ACTING_GET, which the client sends on a connection of its own.
+// The end of a visit counts as acting, although nothing here depends on it yet.
 constexpr Asking READ = Asking::plainRead;
 constexpr Asking ACTING_GET = Asking::actingGet;
 constexpr Asking POST = Asking::post;
