@@ -370,6 +370,19 @@ TEST_F(DataFolder, OnARealDiskThatFillsUpAPurchaseIsCreditedAtTheNextStart) {
     EXPECT_EQ(startAgain().coins, before.coins + coinsOfPackage);
 }
 
+// Making an empty file takes no room, so the folder passes for writable; the database is the first to find no room.
+TEST_F(DataFolder, AStartOnAFullDiskSaysSoAndNeverAdvisesMovingTheDatabaseAside) {
+    const SmallDisk disk(folder());
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own";
+    const server::PlayerSummary before = settleIn();
+    disk.fill();
+    EXPECT_THAT([&] { GameRun run(folder()); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("server.sqlite"), HasSubstr("the disk is full"),
+                                                    HasSubstr("Free some space"), Not(HasSubstr("aside")))));
+    disk.makeRoom();
+    EXPECT_EQ(startAgain().id, before.id);
+}
+
 // The token is the only key to a guest's coins.
 TEST_F(DataFolder, AGuestPlaysOnlyWithATokenThatIsOnTheDisk) {
     // The server has room, as another machine would; the device has none when the login's answer comes.
