@@ -92,7 +92,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes, Durability durability) {
     const std::filesystem::path folder = path.parent_path();
-    makeFolders(disk, folder); // when it fails, making the file in it fails with the same reason
+    if (!makeFolders(disk, folder)) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 
     std::string temporary = folder / fmt::format("{}XXXXXX", UNFINISHED);
     const OpenFile file(disk.makeTemporary(temporary.data(), O_CLOEXEC));
@@ -190,7 +190,12 @@ bool makeFolders(Disk& disk, const std::filesystem::path& folder) {
     if (folder.empty() || std::filesystem::is_directory(folder, unknown)) return true;
     const std::filesystem::path above = folder.parent_path();
     if (above != folder && !makeFolders(disk, above)) return false;
-    return disk.mkdir(folder.c_str(), ACCESSPERMS) == 0 || errno == EEXIST;
+    if (disk.mkdir(folder.c_str(), ACCESSPERMS) == 0) return true;
+    // Another program may have made it in the meantime.
+    const int reason = errno;
+    if (reason == EEXIST && std::filesystem::is_directory(folder, unknown)) return true;
+    errno = reason;
+    return false;
 }
 
 } // namespace vevizir::inline engine
