@@ -44,8 +44,8 @@ class Game {
     const FileLock _folderLock;
 
 public:
-    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written, or
-    // when another copy of the game plays on it.
+    // The server's folders and seed are filled in from the options, and its disk from `disks`. Fails when the data
+    // folder cannot be written, or when another copy of the game plays on it.
     Game(const Options& options, Mixer::Output sound, const Disks& disks, server::ServerOptions serverOptions = {});
     ~Game();
 
