@@ -11,9 +11,9 @@
 namespace vevizir::app {
 namespace {
 
-FileLock holdDataFolder(const std::filesystem::path& folder) {
-    prepareDataFolder(folder);
-    FileLock lock(folder / "game.lock");
+FileLock holdDataFolder(Disk& disk, const std::filesystem::path& folder) {
+    prepareDataFolder(disk, folder);
+    FileLock lock(disk, folder / "game.lock");
     if (!lock.held()) {
         fail("the data folder {} is in use by another copy of the game. Close that one first, or give this one a "
              "folder of its own with --data-dir.",
@@ -22,13 +22,15 @@ FileLock holdDataFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
-std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions) {
+std::unique_ptr<server::LocalServer> startServer(const Options& options, const server::Disk& disk,
+                                                 server::ServerOptions serverOptions) {
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
     // With a heap of its own, each of the server's threads would hold on to the last package that it served.
     mallopt(M_ARENA_MAX, 1);
     serverOptions.dataFolder = options.dataFolder;
     serverOptions.shareFolder = shareFolder();
     serverOptions.seed = options.seed;
+    serverOptions.disk = &disk;
     return std::make_unique<server::LocalServer>(std::move(serverOptions));
 }
 
@@ -50,19 +52,19 @@ std::string originOf(const Settings& settings) {
 
 } // namespace
 
-void prepareDataFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+void prepareDataFolder(Disk& disk, const std::filesystem::path& folder) {
+    if (!makeFolders(disk, folder) || access(folder.c_str(), W_OK | X_OK) != 0)
         fail("the data folder {} cannot be written. Make it writable, or give the game another with --data-dir.",
              folder.string());
 }
 
-Game::Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions)
-    : _folderLock(holdDataFolder(options.dataFolder)), server(startServer(options, std::move(serverOptions))),
+Game::Game(const Options& options, Mixer::Output sound, const Disks& disks, server::ServerOptions serverOptions)
+    : _folderLock(holdDataFolder(disks.game, options.dataFolder)),
+      server(startServer(options, disks.server, std::move(serverOptions))),
       settings(settingsFor(options, server.get())), loop(options.seed.value_or(std::random_device()())),
-      storage(options.dataFolder), http(options.silenceLimit * 1s), mixer(sound),
-      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
+      storage(options.dataFolder, disks.game), http(options.silenceLimit * 1s), mixer(sound),
+      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks.game,
+             disks.store) {
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }

@@ -18,10 +18,23 @@ namespace vevizir::shell {
 class Client;
 }
 
+namespace vevizir::server {
+class Disk;
+}
+
 namespace vevizir::app {
 
-// Makes the folder when it is missing. Fails when it cannot be written.
-void prepareDataFolder(const std::filesystem::path& folder);
+// Makes the folder through `disk` when it is missing. Fails when it cannot be written.
+void prepareDataFolder(Disk& disk, const std::filesystem::path& folder);
+
+// The disks through which the game changes files: its own, the store stand-in's, which keeps its records apart as a
+// real store does, and that of the local server's database. Whatever hosts the game owns them and they outlive it;
+// tests hand in disks that fail as a full one would.
+struct Disks {
+    Disk& game;
+    Disk& store;
+    const server::Disk& server;
+};
 
 // The whole game but its window: the engine's facilities, the device, the entry view and, unless the options name
 // another, the game server. A window or the driver turns its loop.
@@ -31,9 +44,9 @@ class Game {
     const FileLock _folderLock;
 
 public:
-    // The server's folders and seed are filled in from the options. Fails when the data folder cannot be written, or
-    // when another copy of the game plays on it.
-    Game(const Options& options, Mixer::Output sound, server::ServerOptions serverOptions = {});
+    // The server's folders and seed are filled in from the options, and its disk from `disks`. Fails when the data
+    // folder cannot be written, or when another copy of the game plays on it.
+    Game(const Options& options, Mixer::Output sound, const Disks& disks, server::ServerOptions serverOptions = {});
     ~Game();
 
     // Puts the entry view on the stage, which starts the application context.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Window.h"
 #include "engine/storage/Files.h"
+#include "server/storage/Disk.h"
 
 #include <csignal>
 
@@ -23,7 +24,9 @@ int main(int argc, char** argv) try {
 
     setVerbose(options->verbose);
     // Before the window, so that a game that cannot start opens none.
-    app::Game game(*options, Mixer::Output::device);
+    Disk disk;
+    const server::Disk databaseDisk;
+    app::Game game(*options, Mixer::Output::device, {.game = disk, .store = disk, .server = databaseDisk});
     Window window("Vevizir", options->fullscreen);
     if (auto icon = readFile(app::shareFolder() / "assets/pictures/logo/icon.png")) {
         window.setIcon(*Image::fromFile(std::move(*icon)));

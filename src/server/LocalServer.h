@@ -13,6 +13,8 @@
 
 namespace vevizir::server {
 
+class Disk;
+
 struct ServerOptions {
     std::filesystem::path dataFolder;  // the database and the store's key; made if it is missing
     std::filesystem::path shareFolder; // holds world/ and assets/
@@ -22,6 +24,8 @@ struct ServerOptions {
     // The date. Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
     bool recordRequests = false; // keeps what requests() returns
+    // Through which the database changes its file; null for the system's. Its host owns it, and it outlives the server.
+    const Disk* disk = nullptr;
 };
 
 // For each reel, the place on its strip that comes to rest in the middle row.

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/core/Text.h"
+#include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -45,9 +46,12 @@ TEST(Options, WhatCannotWorkIsRefusedAtTheStart) {
     EXPECT_THROW(parse({"--settings=/nowhere/settings.toml"}), Failure);
 
     const TemporaryFolder folder;
-    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent), Failure);
+    Disk disk;
+    const server::Disk databaseDisk;
+    const Disks disks{disk, disk, databaseDisk};
+    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent, disks), Failure);
     EXPECT_THROW(Game({.settings = {.clientConfigURL = "file:///etc/passwd"}, .dataFolder = folder.path()},
-                      Mixer::Output::silent),
+                      Mixer::Output::silent, disks),
                  Failure);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/Report.h"
 #include "engine/storage/Files.h"
+#include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,9 @@ using namespace testing;
 // Why a game with these options cannot start; "" when it can.
 std::string failureOn(const Options& options) {
     try {
-        const Game game(options, Mixer::Output::silent);
+        Disk disk;
+        const server::Disk databaseDisk;
+        const Game game(options, Mixer::Output::silent, {disk, disk, databaseDisk});
     } catch (const std::exception& failure) {
         return failure.what();
     }
@@ -29,14 +32,16 @@ std::string failureOn(const std::filesystem::path& folder) {
 TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
     const TemporaryFolder temporary;
     const std::filesystem::path damaged = temporary.path() / "damaged", blocked = temporary.path() / "blocked";
-    writeFile(damaged / "server.sqlite", std::string(4096, 'x'), Durability::lazy);
-    writeFile(blocked, "a file where the folder would be", Durability::lazy);
+    Disk disk;
+    writeFile(disk, damaged / "server.sqlite", std::string(4096, 'x'), Durability::lazy);
+    writeFile(disk, blocked, "a file where the folder would be", Durability::lazy);
     EXPECT_THAT(failureOn(damaged),
                 AllOf(HasSubstr((damaged / "server.sqlite").string()), HasSubstr("move it aside to start afresh")));
     EXPECT_THAT(failureOn(blocked / "data"), AllOf(HasSubstr((blocked / "data").string()), HasSubstr("--data-dir")));
 
     const std::filesystem::path shared = temporary.path() / "shared";
-    const Game first({.dataFolder = shared}, Mixer::Output::silent);
+    const server::Disk databaseDisk;
+    const Game first({.dataFolder = shared}, Mixer::Output::silent, {disk, disk, databaseDisk});
     EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
                                          HasSubstr("Close that one first")));
 }

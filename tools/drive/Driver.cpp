@@ -28,8 +28,9 @@ std::filesystem::path makeTemporaryFolder() {
 
 } // namespace
 
-Driver::Driver(app::Options options, Date date)
-    : _options(std::move(options)), _temporaryData(_options.dataFolder.empty()), _launchDate(date), _date(date) {
+Driver::Driver(app::Options options, Date date, std::optional<app::Disks> disks)
+    : _options(std::move(options)), _disks(disks.value_or(app::Disks{_ownDisk, _ownDisk, _ownDatabaseDisk})),
+      _temporaryData(_options.dataFolder.empty()), _launchDate(date), _date(date) {
     std::signal(SIGPIPE, SIG_IGN);
     if (_temporaryData) _options.dataFolder = makeTemporaryFolder();
     makeGame();
@@ -208,7 +209,7 @@ Pixels Driver::screen() {
 
 void Driver::makeGame() {
     _game = std::make_unique<app::Game>(
-        _options, Mixer::Output::silent,
+        _options, Mixer::Output::silent, _disks,
         server::ServerOptions{.clock = [this] { return _date.load(); }, .recordRequests = true});
     _game->http.lockstep = true;
     _game->loop.journal.recording = true;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "drive/Parts.h"
+#include "server/storage/Disk.h"
 
 #include <atomic>
 #include <optional>
@@ -19,8 +20,10 @@ public:
     using Date = std::chrono::system_clock::time_point;
     static constexpr Millis FRAME{1000.0 / 60};
 
-    // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one.
-    explicit Driver(app::Options options, Date date = std::chrono::system_clock::now());
+    // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one. Without
+    // disks, which must outlive the driver, it plays on disks of its own that never fail.
+    explicit Driver(app::Options options, Date date = std::chrono::system_clock::now(),
+                    std::optional<app::Disks> disks = {});
     ~Driver();
 
     void launch();
@@ -91,6 +94,9 @@ private:
     std::vector<Journal::Entry> readJournal(std::size_t& from, bool busEvents);
 
     app::Options _options;
+    Disk _ownDisk;
+    const server::Disk _ownDatabaseDisk;
+    const app::Disks _disks;
     bool _temporaryData;
     Date _launchDate;
     std::atomic<Date> _date; // read by the server's threads

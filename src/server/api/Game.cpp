@@ -14,7 +14,7 @@ std::filesystem::path databaseFile(const std::filesystem::path& dataFolder) {
 
 Game::Game(const ServerOptions& options)
     : options(options), readWorld(World::shared(options.shareFolder / "world")), world(*readWorld),
-      assets(options.shareFolder / "assets", world), database(databaseFile(options.dataFolder)),
+      assets(options.shareFolder / "assets", world), database(databaseFile(options.dataFolder), options.disk),
       random(options.seed.value_or(std::random_device()())) {}
 
 Time Game::now() const {
