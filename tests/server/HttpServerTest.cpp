@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -52,6 +57,50 @@ TEST(HttpServer, StopsWhileAClientIsConnectedAndLeavesNoSocketOpen) {
         }
     }
     EXPECT_EQ(openFiles(), before);
+}
+
+// In a process of its own, tries to start a server with only `spare` file descriptors left, one of which the listening
+// socket takes, and leaves with 1 and the reason on standard error when it cannot. A start that hangs is killed.
+[[noreturn]] void startWithSpareFiles(int spare) {
+    alarm(2);
+    const auto serve = [](const Request&) { return Response{.body = "ok"}; };
+    // Once in full first: the sanitizers check a type the first time they meet it with a pipe of their own, which
+    // they could not make below.
+    {
+        const HttpServer warm{"127.0.0.1", 0, serve};
+        RawConnection client(warm.port());
+        client.send(get("/"));
+        client.receive(5s);
+    }
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> held;
+    for (int file; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(file);
+    for (int i = 0; i < spare && !held.empty(); ++i) {
+        close(held.back());
+        held.pop_back();
+    }
+    try {
+        const HttpServer server{"127.0.0.1", 0, serve};
+    } catch (const std::runtime_error& failure) {
+        for (const int file : held) close(file);
+        std::fputs(failure.what(), stderr);
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+// When the library could not start, the server's threads used to wait for ever on a job that never came.
+TEST(HttpServerDeathTest, ThatCannotStartSaysWhyAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int spare : {1, 2}) { // the library's first or its second descriptor is refused
+        SCOPED_TRACE(spare);
+        EXPECT_EXIT(startWithSpareFiles(spare), testing::ExitedWithCode(1),
+                    "the HTTP server cannot start: .*Too many open files");
+    }
 }
 
 // A server that names what it was asked, and cuts a request that has not arrived whole after a second.

@@ -5,6 +5,10 @@
 #include <spdlog/spdlog.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <netdb.h>
@@ -25,18 +29,23 @@ int listenOn(const std::string& host, int port) {
     const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* address = nullptr;
     int listener = -1;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &address) == 0) {
+    std::string reason;
+    if (const int found = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &address); found != 0) {
+        reason = gai_strerror(found);
+    } else {
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
         const int on = 1;
-        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
-            close(listener);
+        if (listener >= 0) setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (listener < 0 || bind(listener, address->ai_addr, address->ai_addrlen) != 0 ||
+            listen(listener, SOMAXCONN) != 0) {
+            reason = std::strerror(errno);
+            if (listener >= 0) close(listener);
             listener = -1;
         }
         freeaddrinfo(address);
     }
-    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
     return listener;
 }
 
@@ -56,6 +65,9 @@ public:
     explicit Workers(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) _threads.emplace_back([this] { work(); });
     }
+    Workers(const Workers&) = delete;
+    // Also when the server that owns them fails to start, whose threads would otherwise wait for ever.
+    ~Workers() { stop(); }
 
     void run(std::function<void()> job) {
         std::unique_lock lock(_lock);
@@ -67,7 +79,7 @@ public:
         _ready.notify_one();
     }
 
-    // Runs the jobs that were given, and ends the threads.
+    // Runs the jobs that were given, and ends the threads. Once is enough; again does nothing.
     void stop() {
         {
             const std::scoped_lock lock(_lock);
@@ -190,17 +202,21 @@ public:
     Daemon(int listener, Handler handler, ConnectionLimits limits)
         : port(ntohs(portOf(listener))), _handler(std::move(handler)), _connections(limits) {
         const auto silence = std::chrono::ceil<std::chrono::seconds>(limits.requestDeadline).count();
-        _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                   &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+        _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+                                   nullptr, nullptr, &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+                                   MHD_OPTION_EXTERNAL_LOGGER, &Daemon::onLibraryMessage, this,
                                    // Room besides for those that are being closed.
                                    MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * limits.openConnections),
                                    // Also for a client that stops reading its answer.
                                    MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(silence),
                                    MHD_OPTION_NOTIFY_CONNECTION, &Daemon::onConnection, this,
                                    MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this, MHD_OPTION_END);
+        const std::scoped_lock lock(_messageLock);
+        _starting = false;
         if (!_daemon) {
             close(listener);
-            throw std::runtime_error("the HTTP server cannot start");
+            throw std::runtime_error(fmt::format("the HTTP server cannot start: {}",
+                                                 _startFault.empty() ? "its library gave no reason" : _startFault));
         }
     }
 
@@ -219,6 +235,19 @@ private:
         socklen_t size = sizeof address;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
         return address.sin_port;
+    }
+
+    // The library's words for a fault. While it starts, the last of them says why it could not; after that they are
+    // about single connections, most often a client's leaving, and only for whoever looks closely.
+    static void onLibraryMessage(void* self, const char* format, va_list arguments) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        std::string_view message = text;
+        while (message.ends_with('\n')) message.remove_suffix(1);
+        Daemon& daemon = *static_cast<Daemon*>(self);
+        const std::scoped_lock lock(daemon._messageLock);
+        if (daemon._starting) daemon._startFault = message;
+        else spdlog::debug("The HTTP server: {}", message);
     }
 
     static void onConnection(void* self, MHD_Connection* connection, void** watched,
@@ -298,6 +327,9 @@ private:
     Handler _handler;
     Connections _connections;
     Workers _workers{WORKERS};
+    std::mutex _messageLock;
+    bool _starting = true;
+    std::string _startFault;
     MHD_Daemon* _daemon = nullptr;
 };
 
