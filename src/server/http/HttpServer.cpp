@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <optional>
+#include <set>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,8 @@ struct Exchange {
     std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
     std::size_t bodySize = 0;
     bool received = false;
+    bool last = false;   // the connection ends with this answer
+    bool queued = false; // the answer has been given to the library
     std::optional<Response> response;
 };
 
@@ -139,6 +143,13 @@ Response answer(const HttpServer::Handler& handler, const Request& request) {
         spdlog::error("The server failed at {}: {}", request.path, failure.what());
         return {.status = 500, .contentType = "text/plain", .body = "The server failed\n"};
     }
+}
+
+// Every value of Content-Length, of which HTTP allows one.
+MHD_Result addLength(void* lengths, MHD_ValueKind, const char* name, const char* value) {
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
+        static_cast<std::set<std::string>*>(lengths)->emplace(value ? value : "");
+    return MHD_YES;
 }
 
 MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const char* value) {
@@ -159,24 +170,28 @@ MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, 
 }
 
 // A file goes from the file to the socket in the kernel, as a package is megabytes. One that has gone since it was
-// found is not found.
-MHD_Response* bodyOf(Response& response) {
-    if (response.file.empty())
+// found is not found. Its size in bytes goes to `size`.
+MHD_Response* bodyOf(Response& response, std::uint64_t& size) {
+    if (response.file.empty()) {
+        size = response.body.size();
         return MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_PERSISTENT);
+    }
     const int file = open(response.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        size = static_cast<std::uint64_t>(status.st_size);
         // Which closes the file when the answer has gone.
-        if (MHD_Response* out = MHD_create_response_from_fd(static_cast<std::uint64_t>(status.st_size), file))
-            return out;
+        if (MHD_Response* out = MHD_create_response_from_fd(size, file)) return out;
     }
     if (file >= 0) close(file);
     response = Response::notFound();
-    return bodyOf(response);
+    return bodyOf(response, size);
 }
 
-MHD_Result send(MHD_Connection* connection, Response& response) {
-    MHD_Response* out = bodyOf(response);
+// Its size in bytes goes to `size`. After an answer that ends the connection, the client learns so from its head.
+MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::uint64_t& size) {
+    MHD_Response* out = bodyOf(response, size);
+    if (last) MHD_add_response_header(out, MHD_HTTP_HEADER_CONNECTION, "close");
     if (!response.contentType.empty())
         MHD_add_response_header(out, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
     if (!response.session.empty()) {
@@ -263,7 +278,14 @@ private:
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char*, const char* body, std::size_t* bodySize, void** context) {
         if (!*context) {
-            *context = begin(connection, path, method).release();
+            Exchange& exchange = *begin(connection, path, method).release();
+            *context = &exchange;
+            // Where the body ends is unknown, so the rest of the connection cannot be read.
+            if (exchange.last) {
+                exchange.received = true;
+                daemon(self)._connections.received(*exchange.connection);
+                return daemon(self).queue(connection, exchange);
+            }
             return MHD_YES;
         }
         Exchange& exchange = *static_cast<Exchange*>(*context);
@@ -274,14 +296,24 @@ private:
         if (!exchange.received) {
             exchange.received = true;
             exchange.endForm();
-            Daemon& daemon = *static_cast<Daemon*>(self);
-            daemon._connections.received(*exchange.connection);
+            daemon(self)._connections.received(*exchange.connection);
             if (!exchange.response) {
-                daemon.handOver(connection, exchange);
+                daemon(self).handOver(connection, exchange);
                 return MHD_YES;
             }
         }
-        return send(connection, *exchange.response);
+        return daemon(self).queue(connection, exchange);
+    }
+
+    static Daemon& daemon(void* self) { return *static_cast<Daemon*>(self); }
+
+    // Once; the library may still call for the rest of the request after an early answer.
+    MHD_Result queue(MHD_Connection* connection, Exchange& exchange) {
+        if (std::exchange(exchange.queued, true)) return MHD_YES;
+        std::uint64_t size = 0;
+        const MHD_Result queued = send(connection, *exchange.response, exchange.last, size);
+        if (queued == MHD_YES) _connections.sending(*exchange.connection, size);
+        return queued;
     }
 
     static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
@@ -301,7 +333,12 @@ private:
         if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
             request.session = session;
 
-        if (request.method == "POST")
+        std::set<std::string> lengths;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &addLength, &lengths);
+        if (lengths.size() > 1) {
+            exchange->response = failure(MHD_HTTP_BAD_REQUEST, "Its lengths differ");
+            exchange->last = true;
+        } else if (request.method == "POST")
             exchange->form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, exchange.get());
         else if (request.method != "GET")
             exchange->response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
