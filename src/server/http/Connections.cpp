@@ -20,8 +20,7 @@ Connections::Connection& Connections::opened(int socket) {
         Connection* nearest = nearestDeadline(&connection);
         close(nearest && nearest->deadline != Clock::time_point::max() ? *nearest : connection);
     }
-    ++_changes;
-    _changed.notify_all();
+    wakeBefore(connection.deadline);
     return connection;
 }
 
@@ -49,6 +48,12 @@ void Connections::setDeadline(Connection& connection, Clock::time_point deadline
     const std::scoped_lock lock(_lock);
     connection.deadline = deadline;
     connection.sending = sending;
+    wakeBefore(deadline);
+}
+
+// A later deadline than the one that the watch waits for needs no waking: it finds the change when it wakes.
+void Connections::wakeBefore(Clock::time_point deadline) {
+    if (deadline >= _watchedDeadline) return;
     ++_changes;
     _changed.notify_all();
 }
@@ -81,10 +86,11 @@ void Connections::watchDeadlines(const std::stop_token& stop) {
         const std::size_t seen = _changes;
         const auto changed = [&] { return _changes != seen; };
         Connection* first = nearestDeadline();
-        if (!first || first->deadline == Clock::time_point::max()) {
+        _watchedDeadline = first ? first->deadline : Clock::time_point::max(); // a copy, as the connection may go
+        if (_watchedDeadline == Clock::time_point::max()) {
             _changed.wait(lock, stop, changed);
-        } else if (const Clock::time_point deadline = first->deadline; Clock::now() < deadline) {
-            _changed.wait_until(lock, stop, deadline, changed); // a copy, as the connection may go meanwhile
+        } else if (Clock::now() < _watchedDeadline) {
+            _changed.wait_until(lock, stop, _watchedDeadline, changed);
         } else {
             close(*first);
         }

@@ -57,6 +57,7 @@ public:
 
 private:
     void setDeadline(Connection& connection, Clock::time_point deadline, bool sending);
+    void wakeBefore(Clock::time_point deadline);
     void close(Connection& connection);
     Connection* nearestDeadline(const Connection* except = nullptr);
     void watchDeadlines(const std::stop_token& stop);
@@ -64,9 +65,10 @@ private:
     const ConnectionLimits _limits;
     std::mutex _lock;
     std::condition_variable_any _changed;
-    std::map<int, Connection> _open; // by socket
-    std::size_t _closing = 0;        // of the open ones
-    std::size_t _changes = 0;        // wakes the watch
+    std::map<int, Connection> _open;                               // by socket
+    std::size_t _closing = 0;                                      // of the open ones
+    std::size_t _changes = 0;                                      // wakes the watch
+    Clock::time_point _watchedDeadline = Clock::time_point::max(); // until which the watch sleeps
     std::jthread _watch;
 };
 
