@@ -54,7 +54,7 @@ TEST(HttpServer, AnswersEveryoneWhileMoreClientsThanItKeepsOpenTakeNoneOfTheirAn
                                 return request.path == "/package" ? Response{.file = package} : Response{.body = "ok"};
                             },
                             {.openConnections = OPEN}};
-    const Crowd nonReading(server.port(), "/", 0, 0, 1s, OPEN + 8, "/package");
+    const Crowd nonReading(server.port(), "/", 0, 0, 1s, static_cast<int>(OPEN) + 8, "/package");
 
     int answered = 0;
     for (int i = 0; i < 20; ++i) {

@@ -15,8 +15,8 @@ struct ConnectionLimits {
     // asks nothing in that time is closed too, as other servers close an idle one after some seconds.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
     // In bytes a second, the least rate at which a client must take an answer: from the moment it is ready, the client
-    // has the request deadline and then the answer's size at this rate to have all of it. Mobile data slower than
-    // this cannot play anyway.
+    // has the request deadline and then the answer's size at this rate to have all of it. Low, so that only a client
+    // that barely reads is cut.
     std::uint64_t leastAnswerRate = 8 * 1024;
     // When one more connects, the connection nearest its deadline, whatever it waits for, is closed.
     std::size_t openConnections = 512;
