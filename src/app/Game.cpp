@@ -13,9 +13,9 @@
 namespace vevizir::app {
 namespace {
 
-FileLock holdDataFolder(const std::filesystem::path& folder) {
-    prepareDataFolder(folder);
-    FileLock lock(folder / "game.lock");
+FileLock holdDataFolder(Disk& disk, const std::filesystem::path& folder) {
+    prepareDataFolder(disk, folder);
+    FileLock lock(disk, folder / "game.lock");
     if (!lock.held()) {
         fail("the data folder {} is in use by another copy of the game. Close that one first, or give this one a "
              "folder of its own with --data-dir.",
@@ -24,14 +24,15 @@ FileLock holdDataFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
-std::unique_ptr<server::LocalServer> startServer(const Options& options, server::ServerOptions serverOptions,
-                                                 const Shared& shared) {
+std::unique_ptr<server::LocalServer> startServer(const Options& options, const server::Disk& disk, const Shared& shared,
+                                                 server::ServerOptions serverOptions) {
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
     // With a heap of its own, each of the server's threads would hold on to the last package that it served.
     mallopt(M_ARENA_MAX, 1);
     serverOptions.dataFolder = options.dataFolder;
     serverOptions.shareFolder = shareFolder();
     serverOptions.seed = options.seed;
+    serverOptions.disk = &disk;
     serverOptions.worlds = shared.worlds;
     serverOptions.assetVersions = shared.assetVersions;
     return std::make_unique<server::LocalServer>(std::move(serverOptions));
@@ -59,19 +60,20 @@ Shared::Shared(std::size_t packagesKept)
     : packages(packagesKept), worlds(std::make_shared<server::WorldCache>()),
       assetVersions(std::make_shared<server::AssetVersions>()) {}
 
-void prepareDataFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+void prepareDataFolder(Disk& disk, const std::filesystem::path& folder) {
+    if (!makeFolders(disk, folder) || access(folder.c_str(), W_OK | X_OK) != 0)
         fail("the data folder {} cannot be written. Make it writable, or give the game another with --data-dir.",
              folder.string());
 }
 
-Game::Game(const Options& options, Mixer::Output sound, Shared& shared, server::ServerOptions serverOptions)
-    : _folderLock(holdDataFolder(options.dataFolder)), _packages(shared.packages), _pictures(shared.pictures),
-      server(startServer(options, std::move(serverOptions), shared)), settings(settingsFor(options, server.get())),
-      loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder), http(options.silenceLimit * 1s),
-      mixer(sound), device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}) {
+Game::Game(const Options& options, Mixer::Output sound, const Disks& disks, Shared& shared,
+           server::ServerOptions serverOptions)
+    : _folderLock(holdDataFolder(disks.game, options.dataFolder)), _packages(shared.packages),
+      _pictures(shared.pictures), server(startServer(options, disks.server, shared, std::move(serverOptions))),
+      settings(settingsFor(options, server.get())), loop(options.seed.value_or(std::random_device()())),
+      storage(options.dataFolder, disks.game), http(options.silenceLimit * 1s), mixer(sound),
+      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks.game,
+             disks.store) {
     ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }

@@ -20,10 +20,23 @@ namespace vevizir::shell {
 class Client;
 }
 
+namespace vevizir::server {
+class Disk;
+}
+
 namespace vevizir::app {
 
-// Makes the folder when it is missing. Fails when it cannot be written.
-void prepareDataFolder(const std::filesystem::path& folder);
+// Makes the folder through `disk` when it is missing. Fails when it cannot be written.
+void prepareDataFolder(Disk& disk, const std::filesystem::path& folder);
+
+// The disks through which the game changes files: its own, the store stand-in's, which keeps its records apart as a
+// real store does, and that of the local server's database. Whatever hosts the game owns them and they outlive it;
+// tests hand in disks that fail as a full one would.
+struct Disks {
+    Disk& game;
+    Disk& store;
+    const server::Disk& server;
+};
 
 // What the games of one process may share, and nothing else is: packages as they were read, the pictures that have
 // decoded, and the local server's world and the versions of its files. Whoever makes games owns it and hands it to
@@ -50,9 +63,11 @@ class Game {
     const Lent<PictureCache> _pictures;
 
 public:
-    // The server's folders, seed and caches are filled in from the options and `shared`, which outlives the game.
-    // Fails when the data folder cannot be written, or when another copy of the game plays on it.
-    Game(const Options& options, Mixer::Output sound, Shared& shared, server::ServerOptions serverOptions = {});
+    // The server's folders, seed and caches are filled in from the options and `shared`, and its disk from `disks`;
+    // both outlive the game. Fails when the data folder cannot be written, or when another copy of the game plays on
+    // it.
+    Game(const Options& options, Mixer::Output sound, const Disks& disks, Shared& shared,
+         server::ServerOptions serverOptions = {});
     ~Game();
 
     // Puts the entry view on the stage, which starts the application context.

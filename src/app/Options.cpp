@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,16 +18,40 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     return std::filesystem::path(home ? home : ".") / belowHome / "vevizir";
 }
 
+// Every number of the command line and of the settings file is read by this one rule: the whole text, in decimal, as
+// std::from_chars reads it. A blank before or after, a "+", and a hexadecimal number are all refused alike.
+template <class Number>
+std::optional<Number> readNumber(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
 // A number option's bounds, for the settings file as for the command line. NaN compares false with any bound, so it
 // is refused by name, as infinity is, and in the same words as a number beyond the bounds: "... is not <what>".
 CLI::Validator numberWithin(double least, double most, const std::string& what) {
     return {[=](std::string& text) {
-                double number = 0;
-                const bool within = CLI::detail::lexical_cast(text, number) && std::isfinite(number) &&
-                                    number >= least && number <= most;
+                const std::optional<double> number = readNumber<double>(text);
+                const bool within = number && std::isfinite(*number) && *number >= least && *number <= most;
                 return within ? std::string() : fmt::format("{} is not {}", text, what);
             },
             what};
+}
+
+const CLI::Validator WHOLE_NUMBER(
+    [](std::string& text) {
+        return readNumber<std::uint64_t>(text) ? std::string() : fmt::format("{} is not a whole number", text);
+    },
+    "a whole number");
+
+// The option's text is read by `readNumber` once the check has passed it, and not by the parser's own rules.
+template <class Number, class Target>
+CLI::Option* addNumberOption(CLI::App& parser, const char* name, Target& value, const char* help,
+                             const CLI::Validator& check) {
+    const auto store = [&value](const std::string& text) { value = readNumber<Number>(text).value(); };
+    return parser.add_option_function<std::string>(name, store, help)->check(check)->type_name("NUMBER");
 }
 
 CLI::Validator numberFrom(double least, double most) {
@@ -66,7 +91,10 @@ void addSettings(CLI::App& parser, Options& options) {
         return parser.add_option(name, value, help)->group("Settings (also as `name = value` in the settings file)");
     };
     const auto addNumber = [&](const char* name, double& value, const char* help,
-                               const CLI::Validator& bounds = ANY_NUMBER) { add(name, value, help)->check(bounds); };
+                               const CLI::Validator& bounds = ANY_NUMBER) {
+        addNumberOption<double>(parser, name, value, help, bounds)
+            ->group("Settings (also as `name = value` in the settings file)");
+    };
     Settings& settings = options.settings;
     add("--config-url", settings.CONFIG_DATA_URL, "Start-up configuration to use in place of the local server's");
     addNumber("--silence-limit", options.silenceLimit, "Seconds until a silent connection has failed",
@@ -104,8 +132,9 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     parser.add_flag("--verbose", options.verbose, "Trace what the game does");
     if (program == Program::driver) {
-        parser.add_option("--seed", options.seed, "Makes the run repeatable");
-        parser.add_option("--scale", options.scale, "Size of screenshots, in stages")->check(numberFrom(0.25, 4));
+        addNumberOption<std::uint64_t>(parser, "--seed", options.seed, "Makes the run repeatable", WHOLE_NUMBER);
+        addNumberOption<double>(parser, "--scale", options.scale, "Size of screenshots, in stages",
+                                numberFrom(0.25, 4));
     }
     addLaunchParameters(parser, options.settings);
     addSettings(parser, options);

@@ -2,7 +2,6 @@
 
 #include "device/StandIn.h"
 #include "engine/core/Failure.h"
-#include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 
 #include <ctime>
@@ -19,10 +18,11 @@ void LocalAnalytics::start(const std::string& account) {
     recordCall("analytics start {}", account);
     _account = account;
 
-    std::error_code error; // a tracker's troubles are nobody's concern
-    std::filesystem::create_directories(_file.parent_path(), error);
+    // A tracker's troubles are nobody's concern.
+    makeFolders(_disk, _file.parent_path());
+    std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (!error && size > LARGEST_FILE) disk::rename(_file.c_str(), (_file.string() + ".old").c_str());
+    if (!error && size > LARGEST_FILE) _disk.rename(_file.c_str(), (_file.string() + ".old").c_str());
 }
 
 bool LocalAnalytics::trackEvent(const std::string& category, const std::string& action,
@@ -43,7 +43,7 @@ bool LocalAnalytics::append(Json::Members entry) {
     if (!_account) return false;
     entry.insert(entry.begin(), {{"time", std::time(nullptr)}, {"account", *_account}});
     try {
-        appendToFile(_file, Json::object(std::move(entry)).dump() + "\n");
+        appendToFile(_disk, _file, Json::object(std::move(entry)).dump() + "\n");
         return true;
     } catch (const Failure&) {
         return false;

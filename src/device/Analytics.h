@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/storage/Disk.h"
 
 #include <filesystem>
 
@@ -21,7 +22,8 @@ public:
 // Writes one JSON object a line into a file. Nothing leaves the machine.
 class LocalAnalytics final : public IAnalytics {
 public:
-    explicit LocalAnalytics(std::filesystem::path file) : _file(std::move(file)) {}
+    // Changes the file through `disk`, which outlives it.
+    LocalAnalytics(std::filesystem::path file, Disk& disk) : _disk(disk), _file(std::move(file)) {}
 
     void start(const std::string& account) override;
     bool trackEvent(const std::string& category, const std::string& action,
@@ -31,6 +33,7 @@ public:
 private:
     bool append(Json::Members entry);
 
+    Disk& _disk;
     std::filesystem::path _file;
     std::optional<std::string> _account;
 };

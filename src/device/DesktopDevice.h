@@ -19,7 +19,9 @@ struct DesktopSettings {
 // The device made of local stand-ins. Made after the Loop. Tests script the stand-ins through the typed members, and
 // reset `social` or `store` to play on a device without one.
 struct DesktopDevice final : Device {
-    explicit DesktopDevice(const DesktopSettings& settings);
+    // The stand-ins change their files through `disk`, but for the store, which keeps its records on `storeDisk`, as a
+    // real store keeps them on storage of its own. Both outlive the device.
+    DesktopDevice(const DesktopSettings& settings, Disk& disk, Disk& storeDisk);
 
     const std::shared_ptr<Prompter> prompter;
     const std::shared_ptr<LocalSocialNetwork> localSocial;

@@ -35,8 +35,8 @@ std::string newId() {
 } // namespace
 
 LocalSocialNetwork::LocalSocialNetwork(std::shared_ptr<Prompter> prompter, const std::filesystem::path& accountFolder,
-                                       std::filesystem::path friendsFile, std::string picturesUrl)
-    : _prompter(std::move(prompter)), _account(accountFolder), _friendsFile(std::move(friendsFile)),
+                                       Disk& disk, std::filesystem::path friendsFile, std::string picturesUrl)
+    : _prompter(std::move(prompter)), _account(accountFolder, disk), _friendsFile(std::move(friendsFile)),
       _picturesUrl(std::move(picturesUrl)), _token(_account.get(TOKEN_KEY).value_or("")) {}
 
 void LocalSocialNetwork::init(const std::string& applicationId) {

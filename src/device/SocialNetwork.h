@@ -83,7 +83,8 @@ public:
     } script;
 
     // A person's picture is at <picturesUrl>/<id>/picture.
-    LocalSocialNetwork(std::shared_ptr<Prompter> prompter, const std::filesystem::path& accountFolder,
+    // The account is changed through `disk`, which outlives the network.
+    LocalSocialNetwork(std::shared_ptr<Prompter> prompter, const std::filesystem::path& accountFolder, Disk& disk,
                        std::filesystem::path friendsFile, std::string picturesUrl);
 
     void init(const std::string& applicationId) override;

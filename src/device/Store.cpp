@@ -18,10 +18,10 @@ constexpr std::size_t ORDER_ID_BYTES = 8;
 constexpr std::size_t PURCHASE_TOKEN_BYTES = 16;
 constexpr auto UNCONSUMED_KEY = "unconsumed";
 
-std::string signingKey(const std::filesystem::path& file) {
+std::string signingKey(Disk& disk, const std::filesystem::path& file) {
     if (const auto key = readFile(file); key && key->size() == crypto_auth_KEYBYTES) return *key;
     const std::string key = randomBytes(crypto_auth_KEYBYTES);
-    writeFile(file, key, Durability::survivesPowerLoss);
+    writeFile(disk, file, key, Durability::survivesPowerLoss);
     return key;
 }
 
@@ -111,7 +111,7 @@ std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) {
                                            {"purchaseToken", receipt.purchaseToken},
                                            {"purchaseTime", sinceEpoch / 1ms}});
         receipt.jsonData = details.dump();
-        receipt.signature = sign(receipt.jsonData, signingKey(_keyFile));
+        receipt.signature = sign(receipt.jsonData, signingKey(_disk, _keyFile));
         std::vector<Purchase> purchases = unconsumed();
         purchases.push_back(receipt);
         setUnconsumed(purchases);

@@ -57,9 +57,11 @@ public:
         bool consumeFails = false;
     } script;
 
+    // Like a real store's, its records are on a disk of its own, which outlives it.
     LocalStore(std::shared_ptr<Prompter> prompter, std::filesystem::path keyFile,
-               const std::filesystem::path& purchasesFolder)
-        : _prompter(std::move(prompter)), _keyFile(std::move(keyFile)), _purchases(purchasesFolder) {}
+               const std::filesystem::path& purchasesFolder, Disk& disk)
+        : _prompter(std::move(prompter)), _disk(disk), _keyFile(std::move(keyFile)), _purchases(purchasesFolder, disk) {
+    }
 
     bool isSupported() const override { return script.supported; }
     bool isRunning() const override { return _running; }
@@ -80,6 +82,7 @@ private:
     void raiseLater(Event event);
 
     std::shared_ptr<Prompter> _prompter;
+    Disk& _disk;
     std::filesystem::path _keyFile;
     EncryptedStore _purchases;
     bool _running = false;

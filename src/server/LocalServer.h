@@ -15,6 +15,7 @@ namespace vevizir::server {
 
 class AssetVersions;
 class WorldCache;
+class Disk;
 
 struct ServerOptions {
     std::filesystem::path dataFolder;  // the database and the store's key; made if it is missing
@@ -25,6 +26,8 @@ struct ServerOptions {
     // The date. Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
     bool recordRequests = false; // keeps what requests() returns
+    // Through which the database changes its file; null for the system's. Its host owns it, and it outlives the server.
+    const Disk* disk = nullptr;
     // Shared with the other servers that whoever starts them hands the same to; without them, a server reads its world
     // and works out the versions of its files for itself.
     std::shared_ptr<WorldCache> worlds;

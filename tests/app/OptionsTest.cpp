@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/core/Text.h"
+#include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -45,10 +46,13 @@ TEST(Options, WhatCannotWorkIsRefusedAtTheStart) {
     EXPECT_THROW(parse({"--settings=/nowhere/settings.toml"}), Failure);
 
     const TemporaryFolder folder;
+    Disk disk;
+    const server::Disk databaseDisk;
+    const Disks disks{disk, disk, databaseDisk};
     Shared shared;
-    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent, shared), Failure);
+    EXPECT_THROW(Game({.dataFolder = "/proc/vevizir"}, Mixer::Output::silent, disks, shared), Failure);
     EXPECT_THROW(Game({.settings = {.clientConfigURL = "file:///etc/passwd"}, .dataFolder = folder.path()},
-                      Mixer::Output::silent, shared),
+                      Mixer::Output::silent, disks, shared),
                  Failure);
 }
 
@@ -74,6 +78,39 @@ TEST(Options, NumbersThatAreNotFiniteAreRefusedAsNumbersOutOfBounds) {
     }
     EXPECT_EQ(refusal({"--silence-limit=nan"}), replaceAll(refusal({"--silence-limit=0"}), "0 is", "nan is"));
     EXPECT_EQ(parse({"--bonus-tw=-1e300"}).settings.bonusCheck.tw, -1e300);
+}
+
+// One rule reads every number, on the command line and in the settings file alike: the whole text, in decimal.
+TEST(Options, ANumberIsTheWholeTextInDecimal) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "settings.toml";
+    const struct {
+        std::string text;
+        std::optional<double> read; // nothing when it is refused
+    } cases[] = {{"5", 5},    {"-2.5", -2.5}, {"1e3", 1000}, {"0.000001", 1e-6}, {" 5", {}},
+                 {"5 ", {}},  {"+5", {}},     {"0x1p3", {}}, {"0x10", {}},       {"5x", {}},
+                 {"1,5", {}}, {"", {}},       {"1e999", {}}, {"five", {}}};
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE("\"" + text + "\"");
+        const std::string given = "--bonus-tw=" + text;
+        std::ofstream(file) << "bonus-tw = \"" << text << "\"\n";
+        for (const std::vector<const char*>& arguments :
+             {std::vector{given.c_str()}, std::vector{"--settings", file.c_str()}}) {
+            if (read) {
+                EXPECT_EQ(parse(arguments).settings.bonusCheck.tw, *read);
+            } else {
+                // An empty one is refused as missing.
+                EXPECT_THAT(refusal(arguments), text.empty() ? testing::HasSubstr("--bonus-tw")
+                                                             : testing::HasSubstr(text + " is not a finite number"));
+            }
+        }
+    }
+
+    EXPECT_EQ(parse({"--seed=18446744073709551615"}, Program::driver).seed, 18446744073709551615u);
+    EXPECT_EQ(parse({"--scale=0.5"}, Program::driver).scale, 0.5);
+    for (const char* seed :
+         {"--seed= 7", "--seed=7 ", "--seed=-1", "--seed=0x7", "--seed=7.5", "--seed=18446744073709551616"})
+        EXPECT_THAT(refusal({seed}, Program::driver), testing::HasSubstr("is not a whole number")) << seed;
 }
 
 // Each would be read until memory runs out, or until a writer comes.

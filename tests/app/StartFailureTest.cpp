@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/Report.h"
 #include "engine/storage/Files.h"
+#include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +17,9 @@ using namespace testing;
 std::string failureOn(const Options& options) {
     try {
         Shared shared;
-        const Game game(options, Mixer::Output::silent, shared);
+        Disk disk;
+        const server::Disk databaseDisk;
+        const Game game(options, Mixer::Output::silent, {disk, disk, databaseDisk}, shared);
     } catch (const std::exception& failure) {
         return failure.what();
     }
@@ -30,15 +33,17 @@ std::string failureOn(const std::filesystem::path& folder) {
 TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
     const TemporaryFolder temporary;
     const std::filesystem::path damaged = temporary.path() / "damaged", blocked = temporary.path() / "blocked";
-    writeFile(damaged / "server.sqlite", std::string(4096, 'x'), Durability::lazy);
-    writeFile(blocked, "a file where the folder would be", Durability::lazy);
+    Disk disk;
+    writeFile(disk, damaged / "server.sqlite", std::string(4096, 'x'), Durability::lazy);
+    writeFile(disk, blocked, "a file where the folder would be", Durability::lazy);
     EXPECT_THAT(failureOn(damaged),
                 AllOf(HasSubstr((damaged / "server.sqlite").string()), HasSubstr("move it aside to start afresh")));
     EXPECT_THAT(failureOn(blocked / "data"), AllOf(HasSubstr((blocked / "data").string()), HasSubstr("--data-dir")));
 
     const std::filesystem::path shared = temporary.path() / "shared";
     Shared caches;
-    const Game first({.dataFolder = shared}, Mixer::Output::silent, caches);
+    const server::Disk databaseDisk;
+    const Game first({.dataFolder = shared}, Mixer::Output::silent, {disk, disk, databaseDisk}, caches);
     EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
                                          HasSubstr("Close that one first")));
 }
@@ -52,16 +57,31 @@ TEST(StartFailure, AServerOnTheSameFolderKeepsNoGameOut) {
     EXPECT_EQ(failureOn(options), "");
 }
 
-TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBox) {
-    std::vector<std::string> shown;
-    const MessageBox box = [&](const std::string& title, const std::string& message) {
-        shown = {title, message};
-        return false; // as without a display
+// A failure that escapes during play says that the game stopped, and not that it cannot start.
+TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBoxThatSaysWhenItCame) {
+    const struct {
+        Phase phase;
+        const char* written;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {Phase::start, "vevizir: the data folder /x cannot be written.\n", "Vevizir cannot start",
+         "The data folder /x cannot be written."},
+        {Phase::play, "vevizir: the game stopped: the data folder /x cannot be written.\n", "Vevizir has stopped",
+         "The game stopped because of a fault: the data folder /x cannot be written."},
     };
-    internal::CaptureStderr();
-    reportFailure("the data folder /x cannot be written.", box);
-    EXPECT_EQ(internal::GetCapturedStderr(), "vevizir: the data folder /x cannot be written.\n");
-    EXPECT_THAT(shown, ElementsAre(HasSubstr("Vevizir"), "The data folder /x cannot be written."));
+    for (const auto& [phase, written, title, message] : cases) {
+        SCOPED_TRACE(title);
+        std::vector<std::string> shown;
+        const MessageBox box = [&](const std::string& title, const std::string& message) {
+            shown = {title, message};
+            return false; // as without a display
+        };
+        internal::CaptureStderr();
+        reportFailure("the data folder /x cannot be written.", phase, box);
+        EXPECT_EQ(internal::GetCapturedStderr(), written);
+        EXPECT_THAT(shown, ElementsAre(title, message));
+    }
 }
 
 } // namespace

@@ -32,13 +32,13 @@ protected:
         const fs::path share = fs::read_symlink("/proc/self/exe").parent_path() / "../share/vevizir";
         openInstalledPackage(share / "builtin.pkg", *ApplicationDomain::get());
         loop.onFailure = [](const std::string& message) { ADD_FAILURE() << message; };
-        writeFile(settings.friendsFile, FRIENDS, Durability::lazy);
+        writeFile(disk, settings.friendsFile, FRIENDS, Durability::lazy);
         launch();
     }
 
     // As at the next start of the program.
     void launch() {
-        device.emplace(settings);
+        device.emplace(settings, disk, disk);
         hear(*device->social, {Social::LOGGED_IN, Social::LOGGED_OUT, Social::LOGIN_CANCELLED, Social::LOGIN_FAILED,
                                Social::DIALOG_FINISHED, Social::DIALOG_CANCELLED, Social::DIALOG_FAILED,
                                Social::REQUEST_ANSWERED, Social::REQUEST_FAILED});
@@ -80,6 +80,7 @@ protected:
     void tap(std::string_view part) { tapAt(topPanel().part(part).stageBounds().centre()); }
 
     TemporaryFolder folder;
+    Disk disk;
     DesktopSettings settings{folder.path() / "data", folder.path() / "friends.json", "http://127.0.0.1:9"};
     Loop loop;
     ApplicationDomain domain;
@@ -115,7 +116,7 @@ TEST_F(DeviceTest, TheLoginPanelCoversTheGameAndItsAccountLasts) {
 }
 
 TEST_F(DeviceTest, WithoutAWritableFolderLoginsAndPurchasesFail) {
-    writeFile(settings.dataFolder, "a file in the folder's place", Durability::lazy);
+    writeFile(disk, settings.dataFolder, "a file in the folder's place", Durability::lazy);
     device->social->authenticate("email");
     tap("dialogOkBtn");
     next(Social::LOGIN_FAILED);

@@ -26,8 +26,9 @@ int LLVMFuzzerInitialize(int*, char***) {
     target = fuzz::makeTarget(name ? name : "").release();
     if (const char* folder = std::getenv("FUZZ_SEEDS")) {
         int number = 0;
+        Disk disk;
         for (const std::string& seed : target->seeds())
-            writeFile(std::filesystem::path(folder) / std::to_string(++number), seed, Durability::lazy);
+            writeFile(disk, std::filesystem::path(folder) / std::to_string(++number), seed, Durability::lazy);
     }
     return 0;
 }

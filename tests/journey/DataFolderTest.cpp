@@ -13,6 +13,7 @@
 #include "support/Environment.h"
 #include "support/FaultyDisk.h"
 #include "support/FullDisk.h"
+#include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -39,8 +40,10 @@ constexpr rlim_t NO_ROOM_FOR_PACKAGES = 512 * 1024;
 // One run of the game on a data folder, always on the same day, so that no daily bonus falls due.
 class GameRun : public drive::Player {
 public:
-    explicit GameRun(const std::filesystem::path& folder)
-        : Player({.dataFolder = folder, .seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026)) {
+    // On the disks given, which outlive it, or on disks of its own.
+    explicit GameRun(const std::filesystem::path& folder, std::optional<app::Disks> disks = {})
+        : Player({.dataFolder = folder, .seed = 1}, std::chrono::sys_days(std::chrono::June / 15 / 2026),
+                 sharedByTests(), std::move(disks)) {
         game().device.localStore->script.purchase = device::Outcome::accepted;
     }
     ~GameRun() { EXPECT_THAT(takeFailures(), IsEmpty()); }
@@ -148,7 +151,8 @@ protected:
 
     // The receipts that are paid for and not yet credited.
     std::size_t keptReceipts() const {
-        const auto kept = EncryptedStore(folder()).get("pending_receipts");
+        Disk disk;
+        const auto kept = EncryptedStore(folder(), disk).get("pending_receipts");
         return kept ? Json::parse(*kept).size() : 0;
     }
 
@@ -327,7 +331,7 @@ TEST_F(DataFolder, APurchaseWhoseReceiptCannotBeKeptIsConsumedOnlyOnceCredited) 
         SCOPED_TRACE(disks);
         {
             FaultyDisk disk(reach);
-            GameRun run(folder());
+            GameRun run(folder(), disk.disks());
             // Before the game hears of the purchase.
             const auto watcher = std::make_shared<Owner>();
             watcher->listen(
@@ -365,6 +369,19 @@ TEST_F(DataFolder, OnARealDiskThatFillsUpAPurchaseIsCreditedAtTheNextStart) {
     }
     disk.makeRoom();
     EXPECT_EQ(startAgain().coins, before.coins + coinsOfPackage);
+}
+
+// Making an empty file takes no room, so the folder passes for writable; the database is the first to find no room.
+TEST_F(DataFolder, AStartOnAFullDiskSaysSoAndNeverAdvisesMovingTheDatabaseAside) {
+    const SmallDisk disk(folder());
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own";
+    const server::PlayerSummary before = settleIn();
+    disk.fill();
+    EXPECT_THAT([&] { GameRun run(folder()); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("server.sqlite"), HasSubstr("the disk is full"),
+                                                    HasSubstr("Free some space"), Not(HasSubstr("aside")))));
+    disk.makeRoom();
+    EXPECT_EQ(startAgain().id, before.id);
 }
 
 // The token is the only key to a guest's coins.
@@ -406,7 +423,8 @@ TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
     }
     // As if the key of another folder had been copied in.
     const std::string rightKey = readFile(folder() / "secrets.key").value();
-    writeFile(folder() / "secrets.key", std::string(rightKey.size(), 'k'), Durability::lazy);
+    Disk disk;
+    writeFile(disk, folder() / "secrets.key", std::string(rightKey.size(), 'k'), Durability::lazy);
 
     {
         GameRun run(folder());
@@ -425,7 +443,7 @@ TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
         if (file.path().filename().string().starts_with("secrets.box.damaged-"))
             std::filesystem::rename(file, folder() / "secrets.box");
     }
-    writeFile(folder() / "secrets.key", rightKey, Durability::lazy);
+    writeFile(disk, folder() / "secrets.key", rightKey, Durability::lazy);
     const server::PlayerSummary after = startAgain();
     EXPECT_EQ(after.id, before.id);
     EXPECT_EQ(after.coins, before.coins + coinsOfPackage);
@@ -464,7 +482,8 @@ TEST_F(DataFolder, AGuestWhomTheServerHasForgottenStartsAnewAtTheNextLaunch) {
         EXPECT_THAT(run.server().requests(), Contains(Field(&server::ReceivedRequest::path, "/login/new_guest")));
     }
     // The refused token is kept, for a database that comes back.
-    const auto refused = EncryptedStore(folder()).get("refused_guest_access_tokens");
+    Disk disk;
+    const auto refused = EncryptedStore(folder(), disk).get("refused_guest_access_tokens");
     EXPECT_EQ(Json::parse(refused.value_or("[]")).size(), 1);
 }
 

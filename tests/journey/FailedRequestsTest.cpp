@@ -175,7 +175,8 @@ Rehearsal rehearse(Stretch stretch) {
 
 // The transport may send a read twice, after a connection that it reused closed unanswered, and nothing else. Of the
 // GETs, the server acts on a login (it opens a session), on the player's data (the day's bonus, promotion and gifts),
-// on a destination's data (the welcome coins of a first visit), on a spin and on a bonus game's result.
+// on a destination's data (the welcome coins of a first visit), on a spin, on a bonus game's result and on the end of
+// a visit. The configuration, asked for before any endpoint is known, goes on a connection of its own as well.
 TEST(Journey, MarksTheReadsOnWhichTheServerActs) {
     Journey journey;
     std::set<std::string> acting;
@@ -184,8 +185,8 @@ TEST(Journey, MarksTheReadsOnWhichTheServerActs) {
     };
     journey.playUpTo(Stretch::SendGift);
     journey.play(Stretch::SendGift);
-    EXPECT_THAT(acting, testing::ElementsAre("/login/social", "/player/data", "/slot/bonus_result", "/slot/data",
-                                             "/slot/spin"));
+    EXPECT_THAT(acting, testing::ElementsAre("/game/game_config.json", "/login/social", "/player/data",
+                                             "/slot/bonus_result", "/slot/data", "/slot/end", "/slot/spin"));
 }
 
 class FailedRequests : public testing::TestWithParam<std::tuple<Fault, Stretch>> {};

@@ -22,7 +22,7 @@ using Rest = Traveller::Rest;
 
 class Journey final : public Traveller {
 public:
-    explicit Journey(FaultyDisk& disk) : Traveller(1), _disk(disk) { frameTime = 200ms; }
+    explicit Journey(FaultyDisk& disk) : Traveller(1, disk.disks()), _disk(disk) { frameTime = 200ms; }
 
     // As far as the game lets it: to the end, or to the error pop-up.
     void travel() {

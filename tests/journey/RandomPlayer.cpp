@@ -1,8 +1,10 @@
 #include "RandomPlayer.h"
 
+#include "app/Options.h"
 #include "engine/display/TextField.h"
 #include "game/event/ClientEvent.h"
 #include "game/service/watch/ClientSessionService.h"
+#include "server/world/World.h"
 
 #include <fmt/ranges.h>
 
@@ -29,7 +31,9 @@ const RandomPlayer::Action RandomPlayer::ACTIONS[] = {
     {20, &RandomPlayer::restAndCheck},
 };
 
-RandomPlayer::RandomPlayer(std::uint64_t seed, Login login) : Traveller(seed), _chance(seed), _login(login) {
+RandomPlayer::RandomPlayer(std::uint64_t seed, Login login)
+    : Traveller(seed), _chance(seed), _login(login),
+      _lastLevel(static_cast<int>(sharing().worlds->read(app::shareFolder() / "world")->levels.size())) {
     frameTime = 200ms;
     relaunch();
 }
@@ -183,7 +187,7 @@ void RandomPlayer::rigSpin() {
 void RandomPlayer::changePlayerOnServer() {
     if (oneIn(2)) server().changePlayer({.coins = oneOf({0.0, 3.0, 500.0, 5e4, 5e4, 5e6})});
     if (oneIn(2)) server().changePlayer({.tokens = oneOf({0, 2, 40, 2000})});
-    if (oneIn(6)) server().changePlayer({.level = server().player().level + 3});
+    if (oneIn(6)) server().changePlayer({.level = std::min(server().player().level + 3, _lastLevel)});
     if (oneIn(6)) server().offerPromotion({.title = "Welcome back", .coins = oneOf({0, 700}), .tokens = 5});
     while (oneIn(2)) server().sendGift(oneOf({server::GiftKind::Coins, server::GiftKind::Booster}), !oneIn(4));
 }

@@ -58,6 +58,7 @@ private:
 
     Random _chance;
     Login _login;
+    int _lastLevel; // of the world that the local server plays, where raising the level stops
     int _actionsDone = 0;
     std::deque<std::string> _lastActions;
 

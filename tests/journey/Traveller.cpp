@@ -39,7 +39,8 @@ bool declinesOffer(const DisplayObject& object) {
 
 } // namespace
 
-Traveller::Traveller(std::uint64_t seed) : Player({.seed = seed}, FIRST_DAY, sharedByTests()) {}
+Traveller::Traveller(std::uint64_t seed, std::optional<app::Disks> disks)
+    : Player({.seed = seed}, FIRST_DAY, sharedByTests(), std::move(disks)) {}
 
 Traveller::Rest Traveller::comeToRest(Login login) {
     const Millis start = game().loop.now();

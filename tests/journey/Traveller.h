@@ -10,7 +10,8 @@ public:
     // Where following the way on has ended.
     enum class Rest { lobby, slot, errorPopUp };
 
-    explicit Traveller(std::uint64_t seed);
+    // Plays on the disks given, which outlive it, or on disks of its own.
+    explicit Traveller(std::uint64_t seed, std::optional<app::Disks> disks = {});
 
     // Logs in, closes what is open and plays out what has been won, until nothing has happened for a while.
     Rest comeToRest(Login login);

@@ -5,7 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace vevizir::server {
@@ -34,6 +40,32 @@ TEST(HttpServer, AnswersAtOnceWhileIdleAndSlowClientsCrowdIt) {
     EXPECT_LT(Clock::now() - start, 1s);
 }
 
+// Clients that ask for a package and never take it used to hold every connection that the server keeps open, and a
+// newcomer was closed at once. The package is larger than what the system holds for a socket, so that each of their
+// answers stays half sent; the server keeps 16 connections open, as each holds megabytes of the system's memory.
+TEST(HttpServer, AnswersEveryoneWhileMoreClientsThanItKeepsOpenTakeNoneOfTheirAnswers) {
+    constexpr std::size_t OPEN = 16;
+    const TemporaryFolder folder;
+    const std::filesystem::path package = folder.path() / "package";
+    std::ofstream(package) << std::string(16 << 20, 'p');
+    const HttpServer server{"127.0.0.1",
+                            0,
+                            [&](const Request& request) {
+                                return request.path == "/package" ? Response{.file = package} : Response{.body = "ok"};
+                            },
+                            {.openConnections = OPEN}};
+    const Crowd nonReading(server.port(), "/", 0, 0, 1s, static_cast<int>(OPEN) + 8, "/package");
+
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        RawConnection ordinary(server.port());
+        ordinary.send(get("/"));
+        answered += ordinary.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
+    }
+    EXPECT_EQ(answered, 20);
+}
+
 std::size_t openFiles() {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
@@ -54,20 +86,100 @@ TEST(HttpServer, StopsWhileAClientIsConnectedAndLeavesNoSocketOpen) {
     EXPECT_EQ(openFiles(), before);
 }
 
+// In a process of its own, tries to start a server with only `spare` file descriptors left, one of which the listening
+// socket takes, and leaves with 1 and the reason on standard error when it cannot. A start that hangs is killed.
+[[noreturn]] void startWithSpareFiles(int spare) {
+    alarm(2);
+    const auto serve = [](const Request&) { return Response{.body = "ok"}; };
+    // Once in full first: the sanitizers check a type the first time they meet it with a pipe of their own, which
+    // they could not make below.
+    {
+        const HttpServer warm{"127.0.0.1", 0, serve};
+        RawConnection client(warm.port());
+        client.send(get("/"));
+        client.receive(5s);
+    }
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> held;
+    for (int file; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(file);
+    for (int i = 0; i < spare && !held.empty(); ++i) {
+        close(held.back());
+        held.pop_back();
+    }
+    try {
+        const HttpServer server{"127.0.0.1", 0, serve};
+    } catch (const std::runtime_error& failure) {
+        for (const int file : held) close(file);
+        std::fputs(failure.what(), stderr);
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+// When the library could not start, the server's threads used to wait for ever on a job that never came.
+TEST(HttpServerDeathTest, ThatCannotStartSaysWhyAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int spare : {1, 2}) { // the library's first or its second descriptor is refused
+        SCOPED_TRACE(spare);
+        EXPECT_EXIT(startWithSpareFiles(spare), testing::ExitedWithCode(1),
+                    "the HTTP server cannot start: .*Too many open files");
+    }
+}
+
 // A server that names what it was asked, and cuts a request that has not arrived whole after a second.
 class LimitedServer : public testing::Test {
 protected:
     static constexpr auto DEADLINE = 1s;
+    // Bytes of /large's answer, which go in 2 s at the least rate: more than the system holds for a socket.
+    static constexpr std::size_t LARGE = 16 * 1024 * 1024;
 
     HttpServer server{"127.0.0.1",
                       0,
                       [](const Request& request) {
                           std::string asked = request.method + " " + request.path;
                           for (const auto& [name, value] : request.parameters) asked += " " + name + "=" + value;
+                          if (request.path == "/large") asked.resize(LARGE, ' ');
                           return Response{.contentType = "text/plain", .body = asked};
                       },
-                      {.requestDeadline = DEADLINE, .openConnections = 4}};
+                      {.requestDeadline = DEADLINE, .leastAnswerRate = LARGE / 2, .openConnections = 4}};
 };
+
+// The client takes 2.6 MB a second, less than the least rate here, but often enough that the library's own limit on
+// silence never closes the connection.
+TEST_F(LimitedServer, CutsAnAnswerThatTheClientTakesTooSlowly) {
+    const auto allowed = DEADLINE + 2s;
+    RawConnection client(server.port());
+    const auto began = Clock::now();
+    client.send(get("/large"));
+    while (Clock::now() - began < 3 * allowed && client.take(64 * 1024)) std::this_thread::sleep_for(25ms);
+    EXPECT_GT(Clock::now() - began, allowed - 100ms);
+    EXPECT_LT(Clock::now() - began, allowed + 1s);
+}
+
+// HTTP cannot tell where the body ends, so the rest of the connection is not read.
+TEST_F(LimitedServer, RefusesARequestWhoseLengthsDifferAndEndsItsConnection) {
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    struct Case {
+        const char* lengths;
+        const char* answer;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"Content-Length: 3\r\nContent-Length: 30\r\n", "HTTP/1.1 400", true},
+        {"Content-Length: 3\r\nContent-Length: 3\r\n", "HTTP/1.1 200", false},
+    };
+    for (const auto& [lengths, answer, closed] : cases) {
+        SCOPED_TRACE(lengths);
+        RawConnection client(server.port());
+        client.send(RawConnection::headStart("POST", "/") + form + lengths + "\r\na=b");
+        EXPECT_THAT(client.receive(1s), StartsWith(answer));
+        EXPECT_EQ(client.closedWithin(300ms), closed);
+    }
+}
 
 TEST_F(LimitedServer, CutsARequestThatDoesNotArriveWholeInTimeAndAnIdleConnection) {
     struct Case {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -41,7 +42,9 @@ class RawConnection {
 public:
     using Millis = std::chrono::milliseconds;
 
-    explicit RawConnection(int port) {
+    // A receive buffer of `receiveBytes`, unless 0, keeps what the server can send before the client reads small.
+    explicit RawConnection(int port, int receiveBytes = 0) {
+        if (receiveBytes > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<in_port_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -80,6 +83,19 @@ public:
         return received;
     }
 
+    // Whether something arrives, or the server closes the connection, within the time. Nothing is read.
+    bool readableWithin(Millis limit) {
+        pollfd readable{.fd = _socket, .events = POLLIN};
+        return poll(&readable, 1, static_cast<int>(limit.count())) == 1;
+    }
+
+    // Takes what has arrived, at most `most` bytes of it, without waiting. False once the connection has closed.
+    bool take(std::size_t most) {
+        std::string bytes(most, '\0');
+        const ssize_t count = recv(_socket, bytes.data(), most, MSG_DONTWAIT);
+        return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
     // Whether the server closes the connection within the time. What it sends is dropped.
     bool closedWithin(Millis limit) {
         std::string dropped;
@@ -107,13 +123,15 @@ private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
-// Idle and slow clients of a server on 127.0.0.1, for as long as it lives. An idle one has had a request answered
-// and keeps its connection without asking more. A slow one sends the head of a request one line every `drip`, and
-// never ends it.
+// Idle, slow and non-reading clients of a server on 127.0.0.1, for as long as it lives. An idle one has had a request
+// answered and keeps its connection without asking more. A slow one sends the head of a request one line every
+// `drip`, and never ends it. A non-reading one asks for `unread` twice over, with a small receive buffer, and reads
+// nothing; the crowd is made once every one of them has been sent the start of an answer, or been closed.
 class Crowd {
 public:
-    Crowd(int port, const std::string& path, int idle, int slow, std::chrono::milliseconds drip) {
-        allowSockets(2 * (idle + slow) + 64); // the server may be in the same process
+    Crowd(int port, const std::string& path, int idle, int slow, std::chrono::milliseconds drip, int nonReading = 0,
+          const std::string& unread = "") {
+        allowSockets(2 * (idle + slow) + 3 * nonReading + 64); // the server, and its files, may be in this process
         for (int i = 0; i < idle; ++i) {
             RawConnection& connection = _idle.emplace_back(port);
             connection.send(RawConnection::headStart("GET", path) + "\r\n");
@@ -121,6 +139,10 @@ public:
                 throw std::runtime_error("the server does not answer " + path);
         }
         for (int i = 0; i < slow; ++i) _slow.emplace_back(port).send(RawConnection::headStart("GET", path));
+        const std::string twice =
+            (RawConnection::headStart("GET", unread) + "\r\n") + (RawConnection::headStart("GET", unread) + "\r\n");
+        for (int i = 0; i < nonReading; ++i) _nonReading.emplace_back(port, 4096).send(twice);
+        for (RawConnection& connection : _nonReading) connection.readableWithin(std::chrono::seconds(10));
         _dripping = std::jthread([this, drip](const std::stop_token& stop) {
             std::mutex lock;
             std::unique_lock locked(lock);
@@ -143,6 +165,7 @@ private:
 
     std::vector<RawConnection> _idle;
     std::vector<RawConnection> _slow;
+    std::vector<RawConnection> _nonReading;
     std::jthread _dripping; // last, so that it stops before the connections close
 };
 

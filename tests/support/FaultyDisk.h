@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "engine/storage/Disk.h"
 #include "server/storage/Disk.h"
 
@@ -8,22 +9,20 @@
 
 namespace vevizir {
 
-// While it lives, counts the operations by which the game and its server change files (a write, a flush to the disk,
-// a rename, a truncation) and fails the chosen ones as a full disk would. Made before the game and its server, and
-// ended after them.
+// Disks for the game and its server that count the operations by which they change files (a write, a flush to the
+// disk, the making, renaming or removal of a file, a truncation) and fail the chosen ones as a full disk would. The
+// store stand-in's records are on a disk of their own, which never fails, as a real store's are. Made before the game
+// and its server, and ended after them.
 class FaultyDisk {
 public:
     enum class Reach { gameAndServer, gameOnly };
 
-    explicit FaultyDisk(Reach reach = Reach::gameAndServer) {
-        disk::setFault([this] { return refuses(); });
-        if (reach == Reach::gameAndServer) server::setDiskFault([this] { return refuses(); });
-    }
+    explicit FaultyDisk(Reach reach = Reach::gameAndServer)
+        : _server(reach == Reach::gameAndServer ? server::Disk::Fault([this] { return refuses(); }) : nullptr) {}
     FaultyDisk(const FaultyDisk&) = delete;
-    ~FaultyDisk() {
-        disk::setFault(nullptr);
-        server::setDiskFault(nullptr);
-    }
+
+    // To hand to the game.
+    app::Disks disks() { return {.game = _game, .store = _store, .server = _server}; }
 
     // Counting anew from 1: the nth operation fails, and with `persistently` every one after it too.
     void failFrom(long nth, bool persistently) {
@@ -72,6 +71,9 @@ private:
         _aside = thread;
     }
 
+    Disk _game{[this] { return refuses(); }};
+    Disk _store;
+    const server::Disk _server;
     mutable std::mutex _lock;
     long _count = 0;
     long _met = 0;

@@ -28,8 +28,9 @@ std::filesystem::path makeTemporaryFolder() {
 
 } // namespace
 
-Driver::Driver(app::Options options, Date date, std::shared_ptr<app::Shared> shared)
+Driver::Driver(app::Options options, Date date, std::shared_ptr<app::Shared> shared, std::optional<app::Disks> disks)
     : _options(std::move(options)), _shared(shared ? std::move(shared) : std::make_shared<app::Shared>()),
+      _disks(disks.value_or(app::Disks{_ownDisk, _ownDisk, _ownDatabaseDisk})),
       _temporaryData(_options.dataFolder.empty()), _launchDate(date), _date(date) {
     std::signal(SIGPIPE, SIG_IGN);
     if (_temporaryData) _options.dataFolder = makeTemporaryFolder();
@@ -209,7 +210,7 @@ Pixels Driver::screen() {
 
 void Driver::makeGame() {
     _game = std::make_unique<app::Game>(
-        _options, Mixer::Output::silent, *_shared,
+        _options, Mixer::Output::silent, _disks, *_shared,
         server::ServerOptions{.clock = [this] { return _date.load(); }, .recordRequests = true});
     _game->http.lockstep = true;
     _game->loop.journal.recording = true;

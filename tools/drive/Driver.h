@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "drive/Parts.h"
+#include "server/storage/Disk.h"
 
 #include <atomic>
 #include <optional>
@@ -20,9 +21,10 @@ public:
     static constexpr Millis FRAME{1000.0 / 60};
 
     // Makes the game; `launch` starts it. Without a data folder in the options, it plays in a temporary one. Its games
-    // share `shared`, or, without it, what the driver makes for them alone, as the program does for its game.
+    // share `shared`, or, without it, what the driver makes for them alone, as the program does for its game. Without
+    // disks, which must outlive the driver, it plays on disks of its own that never fail.
     explicit Driver(app::Options options, Date date = std::chrono::system_clock::now(),
-                    std::shared_ptr<app::Shared> shared = nullptr);
+                    std::shared_ptr<app::Shared> shared = nullptr, std::optional<app::Disks> disks = {});
     ~Driver();
 
     void launch();
@@ -95,6 +97,9 @@ private:
 
     app::Options _options;
     std::shared_ptr<app::Shared> _shared;
+    Disk _ownDisk;
+    const server::Disk _ownDatabaseDisk;
+    const app::Disks _disks;
     bool _temporaryData;
     Date _launchDate;
     std::atomic<Date> _date; // read by the server's threads

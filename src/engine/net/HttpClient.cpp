@@ -58,8 +58,8 @@ void HttpClient::send(const std::shared_ptr<HttpExchange>& exchange) {
 
     if (loop.journal.recording) loop.record(Journal::Kind::request, journalLine(request));
     if (!url::isWeb(request.url)) exchange->answer = HttpAnswer::refused("not an http or https address");
-    else if (request.address().size() > HttpRequest::LONGEST_ADDRESS)
-        exchange->answer = HttpAnswer::failed("the address is too long");
+    else if (_wire->headBound(request) > HttpRequest::LONGEST_HEAD)
+        exchange->answer = HttpAnswer::failed("the address and its cookies are too long for a server");
     else if (offline) exchange->answer = HttpAnswer::failed("offline");
     else if (intercept) exchange->answer = intercept(request);
     if (!lockstep) launch(*exchange);

@@ -10,10 +10,12 @@ namespace vevizir::inline engine {
 struct HttpRequest {
     enum class Method { get, post };
 
-    // The longest address, with a GET's query, that is sent. HTTP servers commonly refuse a longer request line, and
-    // libcurl 7.88 leaves its cookie line unended once the head passes 8,190 bytes: the server then waits for the rest
-    // of a head that never comes.
-    static constexpr std::size_t LONGEST_ADDRESS = 8000;
+    // The longest head that is sent, in bytes, as bounded from what makes it up: the request line with the address
+    // and a GET's query, the host, libcurl's own lines, and every cookie of the jar that the address could carry. HTTP
+    // servers commonly refuse a longer line, and libcurl 7.88 leaves its cookie line unended once the head up to it
+    // passes 8,190 bytes: the server then waits for the rest of a head that never comes. A POST's form goes in the
+    // body and does not count.
+    static constexpr std::size_t LONGEST_HEAD = 8000;
 
     // As it goes on the wire: with a GET's query, and spaces escaped.
     std::string address() const;
@@ -31,8 +33,8 @@ struct HttpRequest {
 // abandoned or its owner ends first. Any may be left empty.
 struct HttpCallbacks {
     std::function<void(const std::string& body)> onComplete;
-    // No answer, a status outside 200 to 299, a body over the limit, or an address that is not http or https or is too
-    // long. The reason never holds the query or the form.
+    // No answer, a status outside 200 to 299, a body over the limit, or an address that is not http or https or that
+    // would make a head too long. The reason never holds the query or the form.
     std::function<void(const std::string& reason)> onFailure;
     // `total` is 0 while it is unknown.
     std::function<void(std::size_t loaded, std::size_t total)> onProgress;

@@ -31,6 +31,35 @@ int onProgress(HttpExchange* exchange, curl_off_t expectedSize, curl_off_t, curl
     return 0;
 }
 
+// Beside the address, the host and the cookies: "POST  HTTP/1.1", "Host: :65535", "Accept: */*",
+// "Proxy-Connection: Keep-Alive" and "Cookie: ", each with its line end.
+constexpr std::size_t FIXED_HEAD_BYTES = 14 + 2 + 12 + 2 + 11 + 2 + 28 + 2 + 8 + 2;
+// "; " before a cookie and "=" within it.
+constexpr std::size_t COOKIE_JOINERS = 3;
+
+// The host and path of an address, as libcurl reads it; nothing when it cannot.
+std::optional<std::pair<std::string, std::string>> hostAndPath(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    char* host = nullptr;
+    char* path = nullptr;
+    std::optional<std::pair<std::string, std::string>> found;
+    if (curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts.get(), CURLUPART_PATH, &path, 0) == CURLUE_OK)
+        found.emplace(toLower(host), path);
+    curl_free(host);
+    curl_free(path);
+    return found;
+}
+
+// Whether a cookie of this domain may go to the host: the same, or a domain that the host lies in.
+bool domainMatches(std::string_view host, std::string_view domain) {
+    if (domain.starts_with("#HttpOnly_")) domain.remove_prefix(10);
+    if (domain.starts_with('.')) domain.remove_prefix(1);
+    const std::string lowered = toLower(std::string(domain));
+    return host == lowered || (host.ends_with(lowered) && host[host.size() - lowered.size() - 1] == '.');
+}
+
 bool isUnsafe(CURLcode result) {
     return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_UNSUPPORTED_PROTOCOL;
 }
@@ -43,13 +72,38 @@ Wire::Wire(Millis silenceLimit) : _silenceSeconds(std::chrono::ceil<std::chrono:
     curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
     _cookieJar = curl_share_init();
     curl_share_setopt(_cookieJar, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    _cookieReader = curl_easy_init();
+    if (!_cookieReader) fail("no memory for the HTTP library");
+    curl_easy_setopt(_cookieReader, CURLOPT_SHARE, _cookieJar);
+    curl_easy_setopt(_cookieReader, CURLOPT_COOKIEFILE, "");
 }
 
 Wire::~Wire() {
     while (!_transfers.empty()) abort(*_transfers.begin()->first);
     curl_multi_cleanup(_multi);
+    curl_easy_cleanup(_cookieReader);
     curl_share_cleanup(_cookieJar);
     curl_global_cleanup();
+}
+
+std::size_t Wire::headBound(const HttpRequest& request) const {
+    const std::string address = request.address();
+    const auto where = hostAndPath(address);
+    // One that libcurl cannot read fails when it is started.
+    if (!where) return address.size();
+    const auto& [host, path] = *where;
+    std::size_t bound = FIXED_HEAD_BYTES + address.size() + host.size();
+
+    curl_slist* cookies = nullptr;
+    curl_easy_getinfo(_cookieReader, CURLINFO_COOKIELIST, &cookies);
+    // A line of the list: domain, whether subdomains match, path, secure, expiry, name, value; tab-separated.
+    for (const curl_slist* line = cookies; line; line = line->next) {
+        const std::vector<std::string> fields = split(line->data, "\t");
+        if (fields.size() < 7 || !domainMatches(host, fields[0]) || !path.starts_with(fields[2])) continue;
+        bound += COOKIE_JOINERS + fields[5].size() + fields[6].size();
+    }
+    curl_slist_free_all(cookies);
+    return bound;
 }
 
 void Wire::start(HttpExchange& exchange) {

@@ -38,6 +38,11 @@ public:
     void start(HttpExchange& exchange);
     void abort(HttpExchange& exchange);
     bool carries(HttpExchange& exchange) const { return _transfers.contains(&exchange); }
+    // The most bytes that the request's head can hold up to the end of its cookie line. libcurl builds the head only
+    // as it sends it, so this adds up what goes into it: the address (on the request line, whole when through a
+    // proxy), the host, the library's own lines and every cookie of the jar whose domain and path the address matches,
+    // as though all of them went.
+    std::size_t headBound(const HttpRequest& request) const;
 
     // Moves every transfer on as far as it goes without waiting.
     void pump();
@@ -49,6 +54,7 @@ private:
     long _silenceSeconds;
     CURLM* _multi;
     CURLSH* _cookieJar;
+    CURL* _cookieReader; // never started: it lists the jar
     std::map<HttpExchange*, CURL*> _transfers;
 };
 

@@ -2,38 +2,53 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace vevizir::inline engine::disk {
-namespace {
+namespace vevizir::inline engine {
 
-Fault& fault() {
-    static Fault set;
-    return set;
-}
-
-bool refused() {
-    if (!fault() || !fault()()) return false;
+bool Disk::refused() const {
+    if (!_fault || !_fault()) return false;
     errno = ENOSPC;
     return true;
 }
 
-} // namespace
-
-void setFault(Fault newFault) {
-    fault() = std::move(newFault);
+int Disk::makeTemporary(char* pattern, int flags) {
+    return refused() ? -1 : ::mkostemp(pattern, flags);
 }
 
-ssize_t write(int descriptor, const void* bytes, std::size_t size) {
+int Disk::open(const char* path, int flags, mode_t mode) {
+    return refused() ? -1 : ::open(path, flags, mode);
+}
+
+int Disk::mkdir(const char* path, mode_t mode) {
+    return refused() ? -1 : ::mkdir(path, mode);
+}
+
+ssize_t Disk::write(int descriptor, const void* bytes, std::size_t size) {
     return refused() ? -1 : ::write(descriptor, bytes, size);
 }
 
-int fsync(int descriptor) {
+int Disk::fsync(int descriptor) {
     return refused() ? -1 : ::fsync(descriptor);
 }
 
-int rename(const char* from, const char* to) {
+int Disk::rename(const char* from, const char* to) {
     return refused() ? -1 : std::rename(from, to);
 }
 
-} // namespace vevizir::inline engine::disk
+int Disk::renameNoReplace(const char* from, const char* to) {
+    return refused() ? -1 : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int Disk::link(const char* from, const char* to) {
+    return refused() ? -1 : ::link(from, to);
+}
+
+int Disk::unlink(const char* path) {
+    return refused() ? -1 : ::unlink(path);
+}
+
+} // namespace vevizir::inline engine

@@ -4,17 +4,38 @@
 #include <functional>
 #include <sys/types.h>
 
-// Every change that the game makes to a file goes through these calls, which do what the system's calls of the same
-// names do. Before each one, the disk's fault, when one is set, may make it fail with ENOSPC, as a full disk would:
-// tests set one to fail each write in turn, and so reach every state in between.
-namespace vevizir::inline engine::disk {
+namespace vevizir::inline engine {
 
-// Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
-using Fault = std::function<bool()>;
-void setFault(Fault fault);
+// Every change that the game makes to its files goes through one of these calls, which do what the system's calls of
+// the same names do: each making, writing, flushing, renaming and removal of a file or a folder. Before each one, the
+// disk's fault, when it has one, may make it fail with ENOSPC, as a full disk would: tests hand in one that fails each
+// operation in turn, and so reach every state in between. Whatever hosts the game owns its disks and hands them in.
+class Disk {
+public:
+    // Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
+    using Fault = std::function<bool()>;
 
-ssize_t write(int descriptor, const void* bytes, std::size_t size);
-int fsync(int descriptor);
-int rename(const char* from, const char* to);
+    explicit Disk(Fault fault = nullptr) : _fault(std::move(fault)) {}
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
 
-} // namespace vevizir::inline engine::disk
+    // That of mkostemp, which makes the file; `pattern` ends in XXXXXX.
+    int makeTemporary(char* pattern, int flags);
+    // Only to make a file, or to open one for writing.
+    int open(const char* path, int flags, mode_t mode);
+    int mkdir(const char* path, mode_t mode);
+    ssize_t write(int descriptor, const void* bytes, std::size_t size);
+    int fsync(int descriptor);
+    int rename(const char* from, const char* to);
+    // renameat2 with RENAME_NOREPLACE: fails with EEXIST rather than replace a file.
+    int renameNoReplace(const char* from, const char* to);
+    int link(const char* from, const char* to);
+    int unlink(const char* path);
+
+private:
+    bool refused() const;
+
+    const Fault _fault;
+};
+
+} // namespace vevizir::inline engine

@@ -57,8 +57,8 @@ bool readField(std::istream& in, std::string& bytes) {
 
 } // namespace
 
-EncryptedStore::EncryptedStore(const std::filesystem::path& folder)
-    : _keyFile(folder / "secrets.key"), _storeFile(folder / "secrets.box") {
+EncryptedStore::EncryptedStore(const std::filesystem::path& folder, Disk& disk)
+    : _disk(disk), _keyFile(folder / "secrets.key"), _storeFile(folder / "secrets.box") {
     if (sodium_init() < 0) fail("the encryption library cannot start");
 }
 
@@ -92,7 +92,7 @@ EncryptedStore::Entries EncryptedStore::load() {
     if (!plain) {
         const std::filesystem::path files[] = {_storeFile, _keyFile};
         std::vector<std::string> keptAs;
-        for (const auto& file : setAside(files, "damaged")) keptAs.push_back(file.string());
+        for (const auto& file : setAside(_disk, files, "damaged")) keptAs.push_back(file.string());
         warn("{} cannot be opened with its key; the files are kept as {}", _storeFile.string(),
              fmt::join(keptAs, " and "));
         _setAside = true;
@@ -109,11 +109,11 @@ void EncryptedStore::save(const Entries& entries) {
     auto key = readKey(_keyFile);
     if (!key) {
         key = randomBytes(crypto_secretbox_KEYBYTES);
-        writeFile(_keyFile, *key, Durability::survivesPowerLoss);
+        writeFile(_disk, _keyFile, *key, Durability::survivesPowerLoss);
     }
     std::string plain;
     for (const auto& [name, value] : entries) plain += field(name) + field(value);
-    writeFile(_storeFile, seal(plain, *key), Durability::survivesPowerLoss);
+    writeFile(_disk, _storeFile, seal(plain, *key), Durability::survivesPowerLoss);
 }
 
 } // namespace vevizir::inline engine

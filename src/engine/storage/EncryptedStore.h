@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Disk.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,7 +17,8 @@ namespace vevizir::inline engine {
 // again.
 class EncryptedStore {
 public:
-    explicit EncryptedStore(const std::filesystem::path& folder);
+    // Changes its files through `disk`, which outlives it.
+    EncryptedStore(const std::filesystem::path& folder, Disk& disk);
 
     std::optional<std::string> get(std::string_view key);
     // Both are on the disk when they return. When the disk refuses they throw a Failure and change nothing.
@@ -32,6 +35,7 @@ private:
     Entries load();
     void save(const Entries& entries);
 
+    Disk& _disk;
     std::filesystem::path _keyFile;
     std::filesystem::path _storeFile;
     bool _setAside = false;

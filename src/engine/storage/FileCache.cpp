@@ -8,8 +8,8 @@
 
 namespace vevizir::inline engine {
 
-FileCache::FileCache(std::filesystem::path folder) : _folder(std::move(folder)) {
-    removeUnfinishedFiles(_folder);
+FileCache::FileCache(std::filesystem::path folder, Disk& disk) : _disk(disk), _folder(std::move(folder)) {
+    removeUnfinishedFiles(_disk, _folder);
 }
 
 bool FileCache::accepts(std::string_view name) {
@@ -25,13 +25,12 @@ std::optional<std::filesystem::path> FileCache::find(std::string_view name) cons
 
 std::filesystem::path FileCache::save(std::string_view name, std::string_view bytes) {
     if (!accepts(name)) fail("not a name that the file cache accepts");
-    writeFile(_folder / name, bytes, Durability::lazy);
+    writeFile(_disk, _folder / name, bytes, Durability::lazy);
     return _folder / name;
 }
 
 void FileCache::remove(std::string_view name) {
-    std::error_code alreadyGone;
-    if (accepts(name)) std::filesystem::remove(_folder / name, alreadyGone);
+    if (accepts(name)) _disk.unlink((_folder / name).c_str()); // or it was gone already
 }
 
 } // namespace vevizir::inline engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Disk.h"
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -10,7 +12,8 @@ namespace vevizir::inline engine {
 // could reach outside the folder is never found, saved or removed.
 class FileCache {
 public:
-    explicit FileCache(std::filesystem::path folder);
+    // Changes its files through `disk`, which outlives it.
+    FileCache(std::filesystem::path folder, Disk& disk);
 
     // False for "", ".", "..", and a name with a separator or a control character.
     static bool accepts(std::string_view name);
@@ -21,6 +24,7 @@ public:
     void remove(std::string_view name);
 
 private:
+    Disk& _disk;
     std::filesystem::path _folder;
 };
 

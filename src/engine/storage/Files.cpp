@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Disk.h"
 
 #include <algorithm>
@@ -37,22 +38,30 @@ struct OpenFile {
     const int descriptor;
 };
 
-bool writeAll(const OpenFile& file, std::string_view bytes) {
+bool writeAll(Disk& disk, const OpenFile& file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = disk::write(file.descriptor, bytes.data(), bytes.size());
+        const ssize_t written = disk.write(file.descriptor, bytes.data(), bytes.size());
         if (written >= 0) bytes.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR) return false;
     }
     return true;
 }
 
-// False when the new name is taken.
-bool renameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+// The names in a folder are on the disk only once the folder is. False, with errno set, when it cannot be flushed.
+bool flushFolder(Disk& disk, const std::filesystem::path& folder) {
+    const OpenFile opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened.descriptor >= 0 && disk.fsync(opened.descriptor) == 0;
+}
+
+// False when the new name is taken. Throws a Failure, leaving the file where it was, when the disk refuses.
+bool renameUnlessTaken(Disk& disk, const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (disk.renameNoReplace(from.c_str(), to.c_str()) == 0) return true;
     // A file system that has no such rename: a link never replaces a file either.
-    if (errno == EINVAL && ::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return true;
+    if (errno == EINVAL && disk.link(from.c_str(), to.c_str()) == 0) {
+        if (disk.unlink(from.c_str()) == 0) return true;
+        const int reason = errno;
+        disk.unlink(to.c_str());
+        errno = reason;
     }
     if (errno == EEXIST) return false;
     fail("cannot rename {}: {}", from.string(), std::strerror(errno));
@@ -81,32 +90,33 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     fail("cannot read {}: {}", path.string(), std::strerror(errno));
 }
 
-void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes, Durability durability) {
     const std::filesystem::path folder = path.parent_path();
-    std::error_code ignored; // making the file in it fails with the same reason
-    std::filesystem::create_directories(folder, ignored);
+    if (!makeFolders(disk, folder)) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 
     std::string temporary = folder / fmt::format("{}XXXXXX", UNFINISHED);
-    const OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
+    const OpenFile file(disk.makeTemporary(temporary.data(), O_CLOEXEC));
     if (file.descriptor < 0) fail("cannot write {}: {}", path.string(), std::strerror(errno));
 
     const bool waits = durability == Durability::survivesPowerLoss;
-    const bool written = writeAll(file, bytes) && (!waits || disk::fsync(file.descriptor) == 0);
-    if (!written || disk::rename(temporary.c_str(), path.c_str()) != 0) {
+    const bool written = writeAll(disk, file, bytes) && (!waits || disk.fsync(file.descriptor) == 0);
+    if (!written || disk.rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;
-        ::unlink(temporary.c_str());
+        disk.unlink(temporary.c_str()); // when the disk refuses this too, it stays as a killed write leaves one
         fail("cannot write {}: {}", path.string(), std::strerror(reason));
     }
-    // The new name is on the disk only once its folder is.
-    if (waits) disk::fsync(OpenFile(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)).descriptor);
+    if (waits && !flushFolder(disk, folder))
+        fail("cannot write {}: its folder cannot be flushed: {}", path.string(), std::strerror(errno));
 }
 
-void appendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const OpenFile file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, DEFFILEMODE));
-    if (file.descriptor < 0 || !writeAll(file, bytes)) fail("cannot write {}: {}", path.string(), std::strerror(errno));
+void appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes) {
+    const OpenFile file(disk.open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, DEFFILEMODE));
+    if (file.descriptor < 0 || !writeAll(disk, file, bytes))
+        fail("cannot write {}: {}", path.string(), std::strerror(errno));
 }
 
-std::vector<std::filesystem::path> setAside(std::span<const std::filesystem::path> files, std::string_view reason) {
+std::vector<std::filesystem::path> setAside(Disk& disk, std::span<const std::filesystem::path> files,
+                                            std::string_view reason) {
     std::vector<std::filesystem::path> present;
     std::error_code unknown; // counts as present, and the rename says why
     for (const auto& file : files) {
@@ -123,18 +133,31 @@ std::vector<std::filesystem::path> setAside(std::span<const std::filesystem::pat
         if (!std::ranges::all_of(present, isFree)) continue;
 
         std::vector<std::filesystem::path> moved;
-        for (const auto& file : present) {
-            if (!renameUnlessTaken(file, withSuffix(file, suffix)))
-                fail("cannot set {} aside: another program is renaming files beside it", file.string());
-            moved.push_back(withSuffix(file, suffix));
+        try {
+            for (const auto& file : present) {
+                if (!renameUnlessTaken(disk, file, withSuffix(file, suffix)))
+                    fail("cannot set {} aside: another program is renaming files beside it", file.string());
+                moved.push_back(withSuffix(file, suffix));
+            }
+        } catch (const Failure&) {
+            // Their old names are free, since they were theirs a moment ago.
+            for (std::size_t index = 0; index < moved.size(); ++index) {
+                try {
+                    if (!renameUnlessTaken(disk, moved[index], present[index])) fail("the name is taken");
+                } catch (const Failure& failure) {
+                    warn("{} cannot be given its name {} back: {}", moved[index].string(), present[index].string(),
+                         failure.what());
+                }
+            }
+            throw;
         }
         return moved;
     }
     fail("cannot set {} aside: too many files of that name", files.front().string());
 }
 
-FileLock::FileLock(const std::filesystem::path& file)
-    : _descriptor(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+FileLock::FileLock(Disk& disk, const std::filesystem::path& file)
+    : _descriptor(disk.open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
     if (_descriptor < 0) fail("cannot make {}: {}", file.string(), std::strerror(errno));
     int locked;
     while ((locked = ::flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
@@ -153,13 +176,26 @@ FileLock::~FileLock() {
     if (_descriptor >= 0) ::close(_descriptor);
 }
 
-void removeUnfinishedFiles(const std::filesystem::path& folder) {
+void removeUnfinishedFiles(Disk& disk, const std::filesystem::path& folder) {
     const auto longAgo = std::filesystem::file_time_type::clock::now() - LONGEST_WRITE;
     std::error_code ignored;
     for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
         if (file.path().filename().string().starts_with(UNFINISHED) && file.last_write_time(ignored) < longAgo)
-            std::filesystem::remove(file, ignored);
+            disk.unlink(file.path().c_str());
     }
+}
+
+bool makeFolders(Disk& disk, const std::filesystem::path& folder) {
+    std::error_code unknown; // making it says why
+    if (folder.empty() || std::filesystem::is_directory(folder, unknown)) return true;
+    const std::filesystem::path above = folder.parent_path();
+    if (above != folder && !makeFolders(disk, above)) return false;
+    if (disk.mkdir(folder.c_str(), ACCESSPERMS) == 0) return true;
+    // Another program may have made it in the meantime.
+    const int reason = errno;
+    if (reason == EEXIST && std::filesystem::is_directory(folder, unknown)) return true;
+    errno = reason;
+    return false;
 }
 
 } // namespace vevizir::inline engine

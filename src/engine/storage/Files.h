@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Disk.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,21 +17,27 @@ enum class Durability { lazy, survivesPowerLoss };
 // Nothing when there is no such file. Throws a Failure when there is one that cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Every change below goes through the disk that is given.
+
 // Replaces the file in one step, so a reader finds the old bytes or the new and never a part. Only the user can read
-// it, and its folder is made when missing. Throws a Failure, leaving the old file, when the disk refuses.
-void writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability);
+// it, and its folder is made when missing. Throws a Failure when the disk refuses, leaving the old file; or, for a
+// write that survives a power loss, when the folder cannot be flushed after the new name is in place, since that name
+// may then be lost to a power cut.
+void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes, Durability durability);
 
 // Renames the files that exist to their names followed by one suffix, of the reason and the time in UTC, such as
 // "secrets.box.damaged-20261229-023100", and gives the new names. A name that is taken gets a count as well: nothing is
-// ever renamed over another file. Throws a Failure when the disk refuses.
-std::vector<std::filesystem::path> setAside(std::span<const std::filesystem::path> files, std::string_view reason);
+// ever renamed over another file. All are renamed or none: when one cannot be, those before it are given their names
+// back, and a Failure is thrown.
+std::vector<std::filesystem::path> setAside(Disk& disk, std::span<const std::filesystem::path> files,
+                                            std::string_view reason);
 
 // A lock on a file, made when missing, held for as long as the object lives against every other holder, in this
 // process or another. The system lets it go when the process ends, however it ends.
 class FileLock {
 public:
     // Throws a Failure when the file cannot be made or locked.
-    explicit FileLock(const std::filesystem::path& file);
+    FileLock(Disk& disk, const std::filesystem::path& file);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&&) = delete;
     ~FileLock();
@@ -44,9 +52,12 @@ private:
 
 // Adds the bytes at the end of the file, which is made when missing. Throws a Failure when the disk refuses; a part of
 // the bytes may then be there.
-void appendToFile(const std::filesystem::path& path, std::string_view bytes);
+void appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes);
 
 // Clears away what writes in that folder have left behind because their program was killed.
-void removeUnfinishedFiles(const std::filesystem::path& folder);
+void removeUnfinishedFiles(Disk& disk, const std::filesystem::path& folder);
+
+// Makes the folder and those above it that are missing. False, with errno set, when one cannot be made.
+bool makeFolders(Disk& disk, const std::filesystem::path& folder);
 
 } // namespace vevizir::inline engine

@@ -8,7 +8,9 @@ namespace vevizir::inline engine {
 
 // What the game keeps between runs, inside the data folder. Nothing is written there before it is needed.
 struct Storage final : Current<Storage> {
-    explicit Storage(const std::filesystem::path& dataFolder) : secrets(dataFolder), cache(dataFolder / "cache") {}
+    // Changes its files through `disk`, which outlives it.
+    Storage(const std::filesystem::path& dataFolder, Disk& disk)
+        : secrets(dataFolder, disk), cache(dataFolder / "cache", disk) {}
 
     EncryptedStore secrets;
     FileCache cache;

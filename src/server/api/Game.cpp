@@ -20,8 +20,8 @@ std::shared_ptr<const World> readWorldOf(const ServerOptions& options) {
 Game::Game(const ServerOptions& options)
     : options(options), readWorld(readWorldOf(options)), world(*readWorld),
       assetVersions(options.assetVersions ? options.assetVersions : std::make_shared<AssetVersions>()),
-      assets(options.shareFolder / "assets", world, *assetVersions), database(databaseFile(options.dataFolder)),
-      random(options.seed.value_or(std::random_device()())) {}
+      assets(options.shareFolder / "assets", world, *assetVersions),
+      database(databaseFile(options.dataFolder), options.disk), random(options.seed.value_or(std::random_device()())) {}
 
 Time Game::now() const {
     return std::chrono::system_clock::to_time_t(options.clock());

@@ -20,7 +20,7 @@ enum class ErrorForm { Object, Text };
 
 struct Route {
     const char* setting; // where the configuration names the path, within GameData
-    std::string_view method;
+    Asking asking;
     std::string_view path;
     std::variant<Login, Action> handler;
     ErrorForm errorForm = ErrorForm::Object;
@@ -33,47 +33,54 @@ struct LoginRefusal : Refusal {
 
 constexpr int UNAUTHORIZED = 401;
 
+// A GET that changes nothing is a READ; one that does (a login opens a session, the player's data hands out the day's
+// bonus, a first visit pays its welcome coins) is an ACTING_GET, which the client sends on a connection of its own.
+// The end of a visit counts as acting, although nothing here depends on it yet.
+constexpr Asking READ = Asking::plainRead;
+constexpr Asking ACTING_GET = Asking::actingGet;
+constexpr Asking POST = Asking::post;
+
 // The client appends this to the receipt path that it is given.
 constexpr std::string_view PLATFORM_SUFFIX = "_android";
 
 const Route ROUTES[] = {
-    {"createGuestDataUrl", "GET", "/login/new_guest", createGuest},
-    {"guestAuthDataUrl", "GET", "/login/guest", resumeGuest},
-    {"mobileUserAuthDataUrl", "GET", "/login/social", socialLogin},
+    {"createGuestDataUrl", ACTING_GET, "/login/new_guest", createGuest},
+    {"guestAuthDataUrl", ACTING_GET, "/login/guest", resumeGuest},
+    {"mobileUserAuthDataUrl", ACTING_GET, "/login/social", socialLogin},
 
-    {"userDataUrl", "GET", "/player/data", playerData},
-    {"levelUpDataUrl", "GET", "/player/next_level", nextLevel},
-    {"userGiftsUrl", "GET", "/player/gifts", ownedSouvenirs},
-    {"badgeInventoryDataUrl", "GET", "/player/badges", badgeCatalogue},
-    {"postBadgeStatusUpdateUrl", "POST", "/player/badge_viewed", badgeViewed},
-    {"viewedNewDestinationUrl", "POST", "/player/new_destination_viewed", newDestinationViewed},
-    {"postUseAutoPromotionUrl", "POST", "/player/promotion", usePromotion},
-    {"postFeedbackUrl", "POST", "/player/feedback", feedback},
+    {"userDataUrl", ACTING_GET, "/player/data", playerData},
+    {"levelUpDataUrl", READ, "/player/next_level", nextLevel},
+    {"userGiftsUrl", READ, "/player/gifts", ownedSouvenirs},
+    {"badgeInventoryDataUrl", READ, "/player/badges", badgeCatalogue},
+    {"postBadgeStatusUpdateUrl", POST, "/player/badge_viewed", badgeViewed},
+    {"viewedNewDestinationUrl", POST, "/player/new_destination_viewed", newDestinationViewed},
+    {"postUseAutoPromotionUrl", POST, "/player/promotion", usePromotion},
+    {"postFeedbackUrl", POST, "/player/feedback", feedback},
 
-    {"destinationDataUrl", "GET", "/slot/destinations", destinations},
-    {"slotDataUrl", "GET", "/slot/data", slotData},
-    {"reelDataUrl", "GET", "/slot/reels", reelData},
-    {"spinUrl", "GET", "/slot/spin", spinReels, ErrorForm::Text},
-    {"postBonusGameResultsUrl", "GET", "/slot/bonus_result", bonusResult},
-    {"endGameUrl", "GET", "/slot/end", endVisit},
+    {"destinationDataUrl", READ, "/slot/destinations", destinations},
+    {"slotDataUrl", ACTING_GET, "/slot/data", slotData},
+    {"reelDataUrl", READ, "/slot/reels", reelData},
+    {"spinUrl", ACTING_GET, "/slot/spin", spinReels, ErrorForm::Text},
+    {"postBonusGameResultsUrl", ACTING_GET, "/slot/bonus_result", bonusResult},
+    {"endGameUrl", ACTING_GET, "/slot/end", endVisit},
 
-    {"Shopping/gameShopInventoryDataUrl", "GET", "/shop/boosters", boosterInventory},
-    {"Shopping/giftShopInventoryDataUrl", "GET", "/shop/souvenirs", souvenirInventory},
-    {"Shopping/collectionBuyRequestUrl", "POST", "/shop/buy_souvenirs", buyCollectionItems, ErrorForm::Text},
-    {"currencyPackagesDataUrl", "GET", "/shop/packages", currencyPackages},
-    {"currencyAmountUpdateUrl", "POST", "/shop/receipt_android", receipt},
+    {"Shopping/gameShopInventoryDataUrl", READ, "/shop/boosters", boosterInventory},
+    {"Shopping/giftShopInventoryDataUrl", READ, "/shop/souvenirs", souvenirInventory},
+    {"Shopping/collectionBuyRequestUrl", POST, "/shop/buy_souvenirs", buyCollectionItems, ErrorForm::Text},
+    {"currencyPackagesDataUrl", READ, "/shop/packages", currencyPackages},
+    {"currencyAmountUpdateUrl", POST, "/shop/receipt_android", receipt},
 
-    {"giftedFbUsersUrl", "GET", "/friends/gifted", giftedToday},
-    {"invitedFbUsersUrl", "GET", "/friends/invited", invitedToday},
-    {"userCreateFreeGift", "POST", "/friends/send_gift", sendGifts},
-    {"invitationsUrl", "POST", "/friends/invite", invite},
-    {"userCollectFreeGiftUrl", "POST", "/friends/collect_gift", collectFreeGift},
-    {"userAcceptPostcardUrl", "POST", "/friends/accept_postcard", acceptPostcard},
-    {"updatePageLikedUrl", "POST", "/friends/page_liked", pageLiked},
-    {"updateSocialStatusUrl", "POST", "/friends/social_status", socialStatus},
-    {"friendsLeaderboardDataUrl", "GET", "/friends/ranking", friendsRanking},
-    {"leaderboardDataUrl", "GET", "/friends/top_players", topRanking},
-    {"recentWinnerDataUrl", "GET", "/friends/recent_winners", recentWinners},
+    {"giftedFbUsersUrl", READ, "/friends/gifted", giftedToday},
+    {"invitedFbUsersUrl", READ, "/friends/invited", invitedToday},
+    {"userCreateFreeGift", POST, "/friends/send_gift", sendGifts},
+    {"invitationsUrl", POST, "/friends/invite", invite},
+    {"userCollectFreeGiftUrl", POST, "/friends/collect_gift", collectFreeGift},
+    {"userAcceptPostcardUrl", POST, "/friends/accept_postcard", acceptPostcard},
+    {"updatePageLikedUrl", POST, "/friends/page_liked", pageLiked},
+    {"updateSocialStatusUrl", POST, "/friends/social_status", socialStatus},
+    {"friendsLeaderboardDataUrl", READ, "/friends/ranking", friendsRanking},
+    {"leaderboardDataUrl", READ, "/friends/top_players", topRanking},
+    {"recentWinnerDataUrl", READ, "/friends/recent_winners", recentWinners},
 };
 
 // The client stores these and never asks for them.
@@ -171,13 +178,20 @@ Response refusalResponse(const Refusal& refusal, ErrorForm form) {
 
 } // namespace
 
+std::vector<Endpoint> endpoints() {
+    std::vector<Endpoint> all;
+    for (const Route& route : ROUTES) all.push_back({route.setting, route.asking, std::string(route.path)});
+    return all;
+}
+
 Response route(Game& game, const Request& request) {
     if (request.path == CONFIGURATION_PATH) return jsonResponse(configuration(request.host));
     const Route* found = std::ranges::find(ROUTES, request.path, &Route::path);
     if (found == std::end(ROUTES)) return game.assets.serve(request);
 
     try {
-        refuseUnless(request.method == found->method, "This endpoint does not take that method.");
+        refuseUnless(request.method == (found->asking == POST ? "POST" : "GET"),
+                     "This endpoint does not take that method.");
         const std::scoped_lock lock(game.lock);
         Response response;
         game.database.transaction([&] {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,19 +14,29 @@ struct ConnectionLimits {
     // From the moment that a connection is ready for a request to having all of it, head and body. A connection that
     // asks nothing in that time is closed too, as other servers close an idle one after some seconds.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
-    // When one more connects, the connection that has waited longest for its next request is closed.
+    // In bytes a second, the least rate at which a client must take an answer: from the moment it is ready, the client
+    // has the request deadline and then the answer's size at this rate to have all of it. Low, so that only a client
+    // that barely reads is cut.
+    std::uint64_t leastAnswerRate = 8 * 1024;
+    // When one more connects, the connection nearest its deadline, whatever it waits for, is closed.
     std::size_t openConnections = 512;
 };
 
-// Keeps the open connections of a server to the limits, so that no client can hold up another by being idle or slow.
-// A connection waits for its request, and is then served until its answer has been sent; only a waiting one is ever
-// closed. It is closed by shutting its socket down, which the server sees as the client's leaving. Safe on any thread.
+// Keeps the open connections of a server to the limits, so that no client can hold up another by being idle or slow,
+// in asking or in taking its answers. Each connection has a deadline for its next step: its request's arriving whole,
+// or its answer's having gone. One past it is closed, and so is the one nearest it when too many are open, which is
+// the one that has waited longest for its request or been slowest to take its answer; never the newcomer while
+// another such is open. A connection whose request is being handled has no deadline until its answer is ready, and
+// is not closed, since its client would not learn what became of the request. A connection is closed by shutting its
+// socket down, which the server sees as the client's leaving. Safe on any thread.
 class Connections {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Connection {
         int socket;
-        std::chrono::steady_clock::time_point waitingSince;
-        bool served = false;
+        Clock::time_point deadline;
+        bool sending = false; // an answer
         bool closing = false;
     };
 
@@ -35,24 +46,29 @@ public:
 
     // A new connection, which waits for its first request. It stands until `closed`.
     Connection& opened(int socket);
-    // The whole request has arrived.
+    // The whole request has arrived, and is being handled.
     void received(Connection& connection);
+    // Its answer, of this many bytes, is ready and begins to go.
+    void sending(Connection& connection, std::uint64_t bytes);
     // The answer has been sent, or the request has been given up.
     void answered(Connection& connection);
     // Before its socket is closed.
     void closed(Connection& connection);
 
 private:
+    void setDeadline(Connection& connection, Clock::time_point deadline, bool sending);
+    void wakeBefore(Clock::time_point deadline);
     void close(Connection& connection);
-    Connection* longestWaiting();
+    Connection* nearestDeadline(const Connection* except = nullptr);
     void watchDeadlines(const std::stop_token& stop);
 
     const ConnectionLimits _limits;
     std::mutex _lock;
     std::condition_variable_any _changed;
-    std::map<int, Connection> _open; // by socket
-    std::size_t _closing = 0;        // of the open ones
-    std::size_t _changes = 0;        // wakes the watch
+    std::map<int, Connection> _open;                               // by socket
+    std::size_t _closing = 0;                                      // of the open ones
+    std::size_t _changes = 0;                                      // wakes the watch
+    Clock::time_point _watchedDeadline = Clock::time_point::max(); // until which the watch sleeps
     std::jthread _watch;
 };
 

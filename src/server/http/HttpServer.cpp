@@ -5,10 +5,16 @@
 #include <spdlog/spdlog.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <netdb.h>
 #include <optional>
+#include <set>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,18 +31,23 @@ int listenOn(const std::string& host, int port) {
     const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* address = nullptr;
     int listener = -1;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &address) == 0) {
+    std::string reason;
+    if (const int found = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &address); found != 0) {
+        reason = gai_strerror(found);
+    } else {
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
         const int on = 1;
-        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
-            close(listener);
+        if (listener >= 0) setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (listener < 0 || bind(listener, address->ai_addr, address->ai_addrlen) != 0 ||
+            listen(listener, SOMAXCONN) != 0) {
+            reason = std::strerror(errno);
+            if (listener >= 0) close(listener);
             listener = -1;
         }
         freeaddrinfo(address);
     }
-    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
     return listener;
 }
 
@@ -56,6 +67,9 @@ public:
     explicit Workers(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) _threads.emplace_back([this] { work(); });
     }
+    Workers(const Workers&) = delete;
+    // Also when the server that owns them fails to start, whose threads would otherwise wait for ever.
+    ~Workers() { stop(); }
 
     void run(std::function<void()> job) {
         std::unique_lock lock(_lock);
@@ -67,7 +81,7 @@ public:
         _ready.notify_one();
     }
 
-    // Runs the jobs that were given, and ends the threads.
+    // Runs the jobs that were given, and ends the threads. Once is enough; again does nothing.
     void stop() {
         {
             const std::scoped_lock lock(_lock);
@@ -113,6 +127,8 @@ struct Exchange {
     std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
     std::size_t bodySize = 0;
     bool received = false;
+    bool last = false;   // the connection ends with this answer
+    bool queued = false; // the answer has been given to the library
     std::optional<Response> response;
 };
 
@@ -127,6 +143,13 @@ Response answer(const HttpServer::Handler& handler, const Request& request) {
         spdlog::error("The server failed at {}: {}", request.path, failure.what());
         return {.status = 500, .contentType = "text/plain", .body = "The server failed\n"};
     }
+}
+
+// Every value of Content-Length, of which HTTP allows one.
+MHD_Result addLength(void* lengths, MHD_ValueKind, const char* name, const char* value) {
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
+        static_cast<std::set<std::string>*>(lengths)->emplace(value ? value : "");
+    return MHD_YES;
 }
 
 MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const char* value) {
@@ -147,24 +170,28 @@ MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, 
 }
 
 // A file goes from the file to the socket in the kernel, as a package is megabytes. One that has gone since it was
-// found is not found.
-MHD_Response* bodyOf(Response& response) {
-    if (response.file.empty())
+// found is not found. Its size in bytes goes to `size`.
+MHD_Response* bodyOf(Response& response, std::uint64_t& size) {
+    if (response.file.empty()) {
+        size = response.body.size();
         return MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_PERSISTENT);
+    }
     const int file = open(response.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        size = static_cast<std::uint64_t>(status.st_size);
         // Which closes the file when the answer has gone.
-        if (MHD_Response* out = MHD_create_response_from_fd(static_cast<std::uint64_t>(status.st_size), file))
-            return out;
+        if (MHD_Response* out = MHD_create_response_from_fd(size, file)) return out;
     }
     if (file >= 0) close(file);
     response = Response::notFound();
-    return bodyOf(response);
+    return bodyOf(response, size);
 }
 
-MHD_Result send(MHD_Connection* connection, Response& response) {
-    MHD_Response* out = bodyOf(response);
+// Its size in bytes goes to `size`. After an answer that ends the connection, the client learns so from its head.
+MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::uint64_t& size) {
+    MHD_Response* out = bodyOf(response, size);
+    if (last) MHD_add_response_header(out, MHD_HTTP_HEADER_CONNECTION, "close");
     if (!response.contentType.empty())
         MHD_add_response_header(out, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
     if (!response.session.empty()) {
@@ -190,17 +217,21 @@ public:
     Daemon(int listener, Handler handler, ConnectionLimits limits)
         : port(ntohs(portOf(listener))), _handler(std::move(handler)), _connections(limits) {
         const auto silence = std::chrono::ceil<std::chrono::seconds>(limits.requestDeadline).count();
-        _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                   &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+        _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+                                   nullptr, nullptr, &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+                                   MHD_OPTION_EXTERNAL_LOGGER, &Daemon::onLibraryMessage, this,
                                    // Room besides for those that are being closed.
                                    MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * limits.openConnections),
                                    // Also for a client that stops reading its answer.
                                    MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(silence),
                                    MHD_OPTION_NOTIFY_CONNECTION, &Daemon::onConnection, this,
                                    MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this, MHD_OPTION_END);
+        const std::scoped_lock lock(_messageLock);
+        _starting = false;
         if (!_daemon) {
             close(listener);
-            throw std::runtime_error("the HTTP server cannot start");
+            throw std::runtime_error(fmt::format("the HTTP server cannot start: {}",
+                                                 _startFault.empty() ? "its library gave no reason" : _startFault));
         }
     }
 
@@ -221,6 +252,19 @@ private:
         return address.sin_port;
     }
 
+    // The library's words for a fault. While it starts, the last of them says why it could not; after that they are
+    // about single connections, most often a client's leaving, and only for whoever looks closely.
+    static void onLibraryMessage(void* self, const char* format, va_list arguments) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        std::string_view message = text;
+        while (message.ends_with('\n')) message.remove_suffix(1);
+        Daemon& daemon = *static_cast<Daemon*>(self);
+        const std::scoped_lock lock(daemon._messageLock);
+        if (daemon._starting) daemon._startFault = message;
+        else spdlog::debug("The HTTP server: {}", message);
+    }
+
     static void onConnection(void* self, MHD_Connection* connection, void** watched,
                              MHD_ConnectionNotificationCode code) {
         Connections& connections = static_cast<Daemon*>(self)->_connections;
@@ -234,7 +278,14 @@ private:
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char*, const char* body, std::size_t* bodySize, void** context) {
         if (!*context) {
-            *context = begin(connection, path, method).release();
+            Exchange& exchange = *begin(connection, path, method).release();
+            *context = &exchange;
+            // Where the body ends is unknown, so the rest of the connection cannot be read.
+            if (exchange.last) {
+                exchange.received = true;
+                daemon(self)._connections.received(*exchange.connection);
+                return daemon(self).queue(connection, exchange);
+            }
             return MHD_YES;
         }
         Exchange& exchange = *static_cast<Exchange*>(*context);
@@ -245,14 +296,24 @@ private:
         if (!exchange.received) {
             exchange.received = true;
             exchange.endForm();
-            Daemon& daemon = *static_cast<Daemon*>(self);
-            daemon._connections.received(*exchange.connection);
+            daemon(self)._connections.received(*exchange.connection);
             if (!exchange.response) {
-                daemon.handOver(connection, exchange);
+                daemon(self).handOver(connection, exchange);
                 return MHD_YES;
             }
         }
-        return send(connection, *exchange.response);
+        return daemon(self).queue(connection, exchange);
+    }
+
+    static Daemon& daemon(void* self) { return *static_cast<Daemon*>(self); }
+
+    // Once; the library may still call for the rest of the request after an early answer.
+    MHD_Result queue(MHD_Connection* connection, Exchange& exchange) {
+        if (std::exchange(exchange.queued, true)) return MHD_YES;
+        std::uint64_t size = 0;
+        const MHD_Result queued = send(connection, *exchange.response, exchange.last, size);
+        if (queued == MHD_YES) _connections.sending(*exchange.connection, size);
+        return queued;
     }
 
     static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
@@ -272,7 +333,12 @@ private:
         if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
             request.session = session;
 
-        if (request.method == "POST")
+        std::set<std::string> lengths;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &addLength, &lengths);
+        if (lengths.size() > 1) {
+            exchange->response = failure(MHD_HTTP_BAD_REQUEST, "Its lengths differ");
+            exchange->last = true;
+        } else if (request.method == "POST")
             exchange->form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, exchange.get());
         else if (request.method != "GET")
             exchange->response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
@@ -298,6 +364,9 @@ private:
     Handler _handler;
     Connections _connections;
     Workers _workers{WORKERS};
+    std::mutex _messageLock;
+    bool _starting = true;
+    std::string _startFault;
     MHD_Daemon* _daemon = nullptr;
 };
 

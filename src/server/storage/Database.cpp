@@ -5,6 +5,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
+
+#include <cerrno>
 
 namespace vevizir::server {
 namespace {
@@ -32,21 +35,44 @@ SQLite::Statement prepare(SQLite::Database& sql, const char* statement, const Va
     return prepared;
 }
 
+// Whether SQLite failed for want of room: it says so itself, or the system's call under its I/O error did.
+bool isForWantOfRoom(const SQLite::Exception& failure, SQLite::Database* sql) {
+    const int code = failure.getErrorCode() & 0xff;
+    if (code == SQLITE_FULL) return true;
+    const int reason =
+        sql && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) ? sqlite3_system_errno(sql->getHandle()) : 0;
+    return reason == ENOSPC || reason == EDQUOT;
+}
+
+std::runtime_error cannotOpen(const std::filesystem::path& file, const std::exception& failure) {
+    return std::runtime_error(file.string() + " cannot be opened: " + failure.what() +
+                              ". Put back a sound copy of it, or move it aside to start afresh without its players.");
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file) try {
-    _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                              BUSY_TIMEOUT_MS, diskVfs());
-    // A commit is on the disk before its request is answered, so not even a power cut takes back a win.
-    _sql->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    transaction([&] {
-        const int version = _sql->execAndGet("PRAGMA user_version").getInt();
-        if (version > SCHEMA_VERSION) throw std::runtime_error("it was written by a newer version of the game");
-        if (version == 0) _sql->exec(SCHEMA + ("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)));
-    });
-} catch (const std::exception& failure) {
-    throw std::runtime_error(file.string() + " cannot be opened: " + failure.what() +
-                             ". Put back a sound copy of it, or move it aside to start afresh without its players.");
+// Failures are caught in the body, while the connection is still open to say why.
+Database::Database(const std::filesystem::path& file, const Disk* disk) {
+    try {
+        _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                  BUSY_TIMEOUT_MS, disk ? disk->vfs() : "");
+        // A commit is on the disk before its request is answered, so not even a power cut takes back a win.
+        _sql->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        transaction([&] {
+            const int version = _sql->execAndGet("PRAGMA user_version").getInt();
+            if (version > SCHEMA_VERSION) throw std::runtime_error("it was written by a newer version of the game");
+            if (version == 0) _sql->exec(SCHEMA + ("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)));
+        });
+    } catch (const SQLite::Exception& failure) {
+        // The file is sound, and moving it aside would lose its players.
+        if (isForWantOfRoom(failure, _sql.get())) {
+            throw std::runtime_error(file.string() +
+                                     " cannot be opened: the disk is full. Free some space on it, then start again.");
+        }
+        throw cannotOpen(file, failure);
+    } catch (const std::exception& failure) {
+        throw cannotOpen(file, failure);
+    }
 }
 
 Database::~Database() = default;

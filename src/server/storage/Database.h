@@ -11,6 +11,8 @@ class Database;
 
 namespace vevizir::server {
 
+class Disk;
+
 struct Session {
     int playerId = 0;
     std::string authenticityHash;
@@ -19,7 +21,8 @@ struct Session {
 // The server's state, in one SQLite file. It is given hashes only, never a token. Not for two threads at once.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    // Opened on `disk`, which outlives it, or on the system's VFS when it is null.
+    Database(const std::filesystem::path& file, const Disk* disk);
     ~Database();
 
     // Commits what `work` did, or nothing of it if it throws.

@@ -3,21 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace vevizir::server {
 namespace {
-
-constexpr const char* VFS_NAME = "vevizir-disk";
-
-DiskFault& fault() {
-    static DiskFault set;
-    return set;
-}
-
-bool refused() {
-    return fault() && fault()();
-}
 
 sqlite3_vfs& system() {
     static sqlite3_vfs* const found = sqlite3_vfs_find(nullptr);
@@ -28,6 +18,7 @@ sqlite3_vfs& system() {
 struct File {
     sqlite3_file base;          // points to `methods`
     sqlite3_io_methods methods; // ours, of the system file's version
+    const Disk* disk;           // whose fault it meets
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -40,6 +31,10 @@ Result toFile(sqlite3_file* file, Arguments... arguments) {
     return (real(file)->pMethods->*method)(real(file), arguments...);
 }
 
+bool refused(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file)->disk->refuses();
+}
+
 template <auto method, typename Result, typename... Arguments>
 Result toSystem(sqlite3_vfs*, Arguments... arguments) {
     return (system().*method)(&system(), arguments...);
@@ -47,15 +42,15 @@ Result toSystem(sqlite3_vfs*, Arguments... arguments) {
 
 // What the system's calls answer when the disk is full.
 int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
-    return refused() ? SQLITE_FULL : toFile<&sqlite3_io_methods::xWrite, int>(file, bytes, size, offset);
+    return refused(file) ? SQLITE_FULL : toFile<&sqlite3_io_methods::xWrite, int>(file, bytes, size, offset);
 }
 
 int sync(sqlite3_file* file, int flags) {
-    return refused() ? SQLITE_IOERR_FSYNC : toFile<&sqlite3_io_methods::xSync, int>(file, flags);
+    return refused(file) ? SQLITE_IOERR_FSYNC : toFile<&sqlite3_io_methods::xSync, int>(file, flags);
 }
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return refused() ? SQLITE_IOERR_TRUNCATE : toFile<&sqlite3_io_methods::xTruncate, int>(file, size);
+    return refused(file) ? SQLITE_IOERR_TRUNCATE : toFile<&sqlite3_io_methods::xTruncate, int>(file, size);
 }
 
 using Io = sqlite3_io_methods;
@@ -79,8 +74,9 @@ constexpr Io METHODS{.iVersion = 3,
                      .xFetch = toFile<&Io::xFetch>,
                      .xUnfetch = toFile<&Io::xUnfetch>};
 
-int open(sqlite3_vfs*, const char* name, sqlite3_file* opened, int flags, int* openedFlags) {
+int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* openedFlags) {
     File& file = *reinterpret_cast<File*>(opened);
+    file.disk = static_cast<const Disk*>(vfs->pAppData);
     const int status = system().xOpen(&system(), name, file.real(), flags, openedFlags);
     // SQLite closes a file whose methods are set, even when opening it failed.
     file.base.pMethods = nullptr;
@@ -93,11 +89,12 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* opened, int flags, int* o
 }
 
 using Vfs = sqlite3_vfs;
-sqlite3_vfs makeVfs() {
+sqlite3_vfs makeVfs(const Disk& disk) {
     return {.iVersion = 2,
             .szOsFile = static_cast<int>(sizeof(File)) + system().szOsFile,
             .mxPathname = system().mxPathname,
-            .zName = VFS_NAME,
+            .zName = disk.vfs(),
+            .pAppData = const_cast<Disk*>(&disk),
             .xOpen = open,
             .xDelete = toSystem<&Vfs::xDelete>,
             .xAccess = toSystem<&Vfs::xAccess>,
@@ -115,15 +112,15 @@ sqlite3_vfs makeVfs() {
 
 } // namespace
 
-void setDiskFault(DiskFault newFault) {
-    fault() = std::move(newFault);
+Disk::Disk(Fault fault)
+    : _fault(std::move(fault)), _name(fmt::format("vevizir-disk-{}", static_cast<const void*>(this))),
+      _vfs(std::make_unique<sqlite3_vfs>(makeVfs(*this))) {
+    if (sqlite3_vfs_register(_vfs.get(), 0) != SQLITE_OK)
+        throw std::runtime_error("the database's file system cannot be registered");
 }
 
-const char* diskVfs() {
-    static sqlite3_vfs vfs = makeVfs();
-    static const int registered = sqlite3_vfs_register(&vfs, 0);
-    if (registered != SQLITE_OK) throw std::runtime_error("the database's file system cannot be registered");
-    return VFS_NAME;
+Disk::~Disk() {
+    sqlite3_vfs_unregister(_vfs.get());
 }
 
 } // namespace vevizir::server

@@ -265,17 +265,94 @@ TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
     }
 }
 
-// With a cookie, since libcurl mishandles the cookie line of a head that is too long.
-TEST_F(Http, AnAddressTooLongForAServerFailsUnsentAndOneThatFitsCarriesItsCookies) {
-    client.emplace(2s);
-    fetch({origin + "/login"});
-    const std::size_t longest = HttpRequest::LONGEST_ADDRESS - (origin + "/cookie?pad=").size();
-    EXPECT_EQ(fetch({origin + "/cookie", {{"pad", std::string(longest, 'a')}}}), "player=7");
+// A server on 127.0.0.1 that writes down each head as it arrives, and answers it on a connection of its own. At
+// "/login" it gives a cookie of `cookieSize` bytes.
+class HeadRecorder {
+public:
+    explicit HeadRecorder(std::size_t cookieSize) : _cookie("long=" + std::string(cookieSize - 5, 'b')) {
+        origin = fmt::format("http://127.0.0.1:{}", _listener.port);
+        _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    }
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT(fetch({origin + "/cookie", {{"pad", std::string(9000, 'a')}}}),
-                testing::EndsWith(": the address is too long"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    std::string origin;
+
+    std::vector<std::string> heads() {
+        const std::scoped_lock lock(_mutex);
+        return _heads;
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = _listener.socket, .events = POLLIN};
+            if (poll(&waiting, 1, 10) != 1) continue;
+            const int connection = accept(_listener.socket, nullptr, nullptr);
+            // A head that never ends is written down as far as it came.
+            std::string received;
+            readUntil(connection, received, [&] { return received.find("\r\n\r\n") != received.npos; });
+            const std::size_t headEnd = received.find("\r\n\r\n");
+            const std::string head = received.substr(0, headEnd == received.npos ? received.npos : headEnd + 4);
+            {
+                const std::scoped_lock lock(_mutex);
+                _heads.push_back(head);
+            }
+            if (headEnd != received.npos) {
+                // The whole of a form, lest the connection close on bytes unread.
+                if (const std::size_t field = head.find("Content-Length: "); field != head.npos) {
+                    const std::size_t length = std::stoul(head.substr(field + 16));
+                    readUntil(connection, received, [&] { return received.size() >= head.size() + length; });
+                }
+                const std::string answer =
+                    fmt::format("HTTP/1.1 200 OK\r\n{}Content-Length: 2\r\nConnection: close\r\n\r\nok",
+                                head.starts_with("GET /login ") ? "Set-Cookie: " + _cookie + "; Path=/\r\n" : "");
+                send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+            close(connection);
+        }
+    }
+
+    static void readUntil(int connection, std::string& received, const std::function<bool()>& done) {
+        for (const auto end = std::chrono::steady_clock::now() + 1s;
+             !done() && std::chrono::steady_clock::now() < end;) {
+            pollfd readable{.fd = connection, .events = POLLIN};
+            if (poll(&readable, 1, 10) != 1) continue;
+            char bytes[4096];
+            const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
+            if (count <= 0) return;
+            received.append(bytes, static_cast<std::size_t>(count));
+        }
+    }
+
+    std::string _cookie;
+    LoopbackListener _listener;
+    std::mutex _mutex;
+    std::vector<std::string> _heads;
+    std::jthread _thread;
+};
+
+// libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
+// waits for the rest of a head that never comes. What counts is the whole head: here a cookie of 2,300 bytes with an
+// address that alone would fit.
+TEST_F(Http, AHeadTooLongForAServerFailsUnsentAndOneThatFitsArrivesWholeWithItsCookie) {
+    client.emplace(2s);
+    HeadRecorder server(2300);
+    fetch({server.origin + "/login"});
+
+    EXPECT_EQ(fetch({server.origin + "/fits", {{"pad", std::string(5000, 'a')}}}), "ok");
+    ASSERT_EQ(server.heads().size(), 2u);
+    EXPECT_THAT(server.heads().back(),
+                testing::AllOf(testing::HasSubstr("\r\nCookie: long=bbb"), testing::EndsWith("bbb\r\n\r\n")));
+
+    for (const std::size_t pad : {6000, 9000}) {
+        SCOPED_TRACE(pad);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(fetch({server.origin + "/long", {{"pad", std::string(pad, 'a')}}}),
+                    testing::EndsWith(": the address and its cookies are too long for a server"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    }
+    // A POST's form goes in its body.
+    EXPECT_EQ(fetch({server.origin + "/form", {{"pad", std::string(9000, 'a')}}, HttpRequest::Method::post}), "ok");
+    EXPECT_EQ(server.heads().size(), 3u);
 }
 
 TEST_F(Http, ProgressRisesToTheWholeBody) {

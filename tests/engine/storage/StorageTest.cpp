@@ -14,7 +14,8 @@ using namespace testing;
 struct StorageTest : testing::Test {
     TemporaryFolder temporary;
     const fs::path folder = temporary.path() / "data";
-    Storage storage{folder};
+    Disk disk;
+    Storage storage{folder, disk};
 };
 
 TEST_F(StorageTest, SecretsOutliveTheRunAndAreNotInTheClear) {
@@ -25,7 +26,7 @@ TEST_F(StorageTest, SecretsOutliveTheRunAndAreNotInTheClear) {
     storage.secrets.set("gone", "soon");
     storage.secrets.remove("gone");
 
-    EncryptedStore nextRun(folder);
+    EncryptedStore nextRun(folder, disk);
     EXPECT_EQ(nextRun.get("token"), "guest-secret");
     EXPECT_EQ(nextRun.get(odd), odd);
     EXPECT_EQ(nextRun.get("empty"), "");
@@ -65,11 +66,11 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
     for (const auto& [damage, name, change] : cases) {
         SCOPED_TRACE(damage);
         fs::remove_all(folder);
-        EncryptedStore secrets(folder);
+        EncryptedStore secrets(folder, disk);
         secrets.set("token", "old");
         Bytes bytes = readFile(folder / name);
         change(bytes);
-        if (bytes) writeFile(folder / name, *bytes, Durability::lazy);
+        if (bytes) writeFile(disk, folder / name, *bytes, Durability::lazy);
         else fs::remove(folder / name);
         const auto damaged = filesOf(folder, "secrets.");
 
@@ -84,7 +85,7 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
         for (const auto& [original, content] : damaged) EXPECT_EQ(setAside.at(original + suffix), content);
 
         secrets.set("token", "new");
-        EXPECT_EQ(EncryptedStore(folder).get("token"), "new");
+        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
         EXPECT_FALSE(secrets.takeSetAside());
         for (const auto& [original, content] : damaged) EXPECT_EQ(readFile(folder / (original + suffix)), content);
     }
@@ -122,6 +123,76 @@ TEST_F(StorageTest, AFullDiskIsAFailureAndLeavesWhatWasThere) {
     EXPECT_EQ(storage.secrets.get("token"), "old");
     EXPECT_EQ(readFile(cached), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(cached.parent_path()), {}), 1);
+}
+
+// A disk that fails its nth operation, counting from 1, or every one from the nth on.
+struct FailingDisk {
+    explicit FailingDisk(long nth, bool persistently = false) : nth(nth), persistently(persistently) {}
+    const long nth;
+    const bool persistently;
+    long count = 0;
+    Disk disk{[this] { return ++count == nth || (persistently && count >= nth); }};
+};
+
+// A store that its key does not open, as another folder's key would leave it. Gives what its files hold.
+std::map<std::string, std::string> damagedStore(Disk& disk, const fs::path& folder) {
+    fs::remove_all(folder);
+    EncryptedStore(folder, disk).set("token", "old");
+    writeFile(disk, folder / "secrets.key", std::string(32, 'k'), Durability::lazy);
+    return filesOf(folder, "secrets.");
+}
+
+// Each of the making, writing, flushing and renaming of the file, and the flushing of its folder, after which alone
+// its new name survives a power cut.
+TEST_F(StorageTest, AWriteOfWhichAnyStepFailsIsAFailure) {
+    const fs::path file = folder / "receipts";
+    FailingDisk counting(0);
+    writeFile(counting.disk, file, "old", Durability::survivesPowerLoss);
+    const long steps = counting.count - 1; // the first made the folder
+    ASSERT_EQ(steps, 5);
+    for (long nth = 1; nth <= steps; ++nth) {
+        SCOPED_TRACE(nth);
+        FailingDisk failing(nth);
+        EXPECT_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss), Failure);
+        EXPECT_EQ(readFile(file), nth < steps ? "old" : "new");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a file is left behind";
+        writeFile(disk, file, "old", Durability::lazy);
+    }
+}
+
+TEST_F(StorageTest, ADiskThatRefusesEveryChangeChangesNothing) {
+    const auto damaged = damagedStore(disk, folder);
+    FailingDisk full(1, true);
+    EncryptedStore secrets(folder, full.disk);
+    EXPECT_EQ(secrets.get("token"), std::nullopt);
+    EXPECT_FALSE(secrets.takeSetAside());
+    EXPECT_THROW(secrets.set("token", "new"), Failure);
+    EXPECT_THROW(writeFile(full.disk, folder / "new" / "file", "bytes", Durability::lazy), Failure);
+    EXPECT_THROW(appendToFile(full.disk, folder / "log", "line"), Failure);
+    EXPECT_THROW(FileLock(full.disk, folder / "lock"), Failure);
+    FileCache(folder, full.disk).remove("secrets.box");
+
+    EXPECT_EQ(filesOf(folder, ""), damaged);
+    EXPECT_GE(full.count, 6);
+}
+
+// With the key renamed, the box is set aside; when that fails, both stay where they were.
+TEST_F(StorageTest, ABoxAndItsKeyAreSetAsideTogetherOrNotAtAll) {
+    for (const long nth : {1, 2, 3}) {
+        SCOPED_TRACE(nth);
+        const auto damaged = damagedStore(disk, folder);
+        FailingDisk failing(nth);
+        EncryptedStore secrets(folder, failing.disk);
+        EXPECT_EQ(secrets.get("token"), std::nullopt);
+        const auto now = filesOf(folder, "secrets.");
+        ASSERT_EQ(now.size(), 2u);
+        if (secrets.takeSetAside()) {
+            EXPECT_EQ(nth, 3) << "set aside though a rename failed";
+            EXPECT_THAT(now, Each(Key(HasSubstr(".damaged-"))));
+        } else {
+            EXPECT_EQ(now, damaged);
+        }
+    }
 }
 
 TEST_F(StorageTest, TheCacheReplacesAndRemovesFilesByName) {

@@ -176,7 +176,8 @@ private:
     const Answers& _answers = realAnswers(); // first: that game has ended before this loop is made
     TemporaryFolder _dataFolder;
     Loop _loop;
-    Storage _storage{_dataFolder.path()};
+    Disk _disk;
+    Storage _storage{_dataFolder.path(), _disk};
     HttpClient _http;
     Stage _stage;
     std::optional<std::string> _complaint;

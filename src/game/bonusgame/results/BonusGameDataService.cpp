@@ -33,8 +33,7 @@ void BonusGameDataService::postResults(const std::string& url, const std::string
                         {"wd", numberToText(points * check.wdFactor + check.wdOffset)},
                         {"xw", numberToText(points * check.xwFactor + check.xwOffset)},
                         {"tw", numberToText(check.tw)},
-                        {"p", check.p}},
-             .changesState = true});
+                        {"p", check.p}}});
 }
 
 void BonusGameDataService::onRequestEnded() {

@@ -44,9 +44,8 @@ double BalanceBook::coinsAfterBonusGame(const Moment& asked, double coins) {
 }
 
 double BalanceBook::coinsWithPrize(const Moment& granted, double prize) {
-    if (isOvertaken(granted)) return user->coins;
     _prizes.push_back({prize, granted.serial, _now.serial});
-    return user->coins + prize;
+    return isOvertaken(granted) ? user->coins : user->coins + prize;
 }
 
 } // namespace vevizir::inline model

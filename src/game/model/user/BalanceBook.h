@@ -31,14 +31,18 @@ public:
     double tokensNow(const Moment& asked, double tokens);
     // Like the spin that won the game, its balance leaves out a prize for the stars.
     double coinsAfterBonusGame(const Moment& asked, double coins);
-    // With a prize that the server granted at that moment, unless a later balance has brought it already.
+    // With a prize that the server granted at that moment, unless a later balance has brought it already. Either way
+    // the prize is in the balance from now on, and the book adds it to any later answer that leaves it out.
     double coinsWithPrize(const Moment& granted, double prize);
 
     // The server has named the coins for a later moment.
     bool isOvertaken(const Moment& moment) const { return moment.serial < _coinsSerial; }
 
 private:
-    // One that the device has added by itself, with the serials of when it was granted and added.
+    // One that the server granted without naming a balance that holds it, with the serials of when it was granted and
+    // when the device took it into the balance held, by adding it or by finding that a later answer had brought it.
+    // The answers that leave it out are those asked for by the grant, and that of a bonus game won by the granting
+    // spin, which is asked for before the prize is taken in, since a spin's stars are settled after its bonus game.
     struct Prize {
         double coins;
         unsigned granted;

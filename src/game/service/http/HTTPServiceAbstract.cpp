@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/event/ClientEvent.h"
+#include "game/service/http/PlainReads.h"
 
 namespace vevizir::inline service {
 
@@ -44,6 +45,7 @@ void HTTPServiceAbstract::request(std::string location, FormFields variables, Me
 void HTTPServiceAbstract::request(HttpRequest request) {
     removeLoaderListeners();
     if (auto fault = faultOf(request.url)) return failToStart(std::move(*fault));
+    request.changesState = mayAct(request, *game);
     try {
         _loader.load(std::move(request), callbacks());
     } catch (const std::bad_alloc& failure) {

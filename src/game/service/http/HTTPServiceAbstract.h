@@ -44,8 +44,8 @@ protected:
 
     // The variables are the query of a GET and the form of a POST. A request that cannot even be started is reported
     // whatever `handleError` does, but never inside this call: the caller may be about to put up a waiting notice.
+    // Whether it goes on a connection of its own is decided here, by `plainReads()`, whatever `changesState` says.
     void request(std::string location, FormFields variables = {}, Method method = Method::get);
-    // The same for a request that says more, such as a GET on which the server acts: request({.changesState = true}).
     void request(HttpRequest request);
     // A POST with the login's `authenticity_token` as its last field.
     void post(std::string location, FormFields fields = {});

@@ -14,10 +14,7 @@ public:
 // Logs the player in on the game server, keeps the tokens that it answers with and sends USER_AUTH_DATA_RECEIVED.
 class UserAuthDataLoaderService final : public HTTPServiceAbstract, public IUserAuthDataLoaderService {
 public:
-    // Every login opens a session on the server, and a new guest's makes a player.
-    void requestData(const std::string& loginUrl) override {
-        request(HttpRequest{.url = loginUrl + "&platform=ANDROID", .changesState = true});
-    }
+    void requestData(const std::string& loginUrl) override { request(loginUrl + "&platform=ANDROID"); }
 
 private:
     void handleLoadComplete(const std::string& answer) override;

@@ -7,13 +7,12 @@ namespace vevizir::inline service {
 
 void UserDataLoaderService::requestData() {
     moduleBus.send(trackingEvent(TrackingService::ACTION_LOAD_USER_DATA, TrackingService::LABEL_LOADING));
-    // The server hands out the day's bonus, promotion and gifts with the first of these answers of a day.
-    fetch(game->userDataUrl(), &UserDataLoaderService::readUserData, true);
+    fetch(game->userDataUrl(), &UserDataLoaderService::readUserData);
 }
 
-void UserDataLoaderService::fetch(std::string location, Reader reader, bool changesState) {
+void UserDataLoaderService::fetch(std::string location, Reader reader) {
     _reader = reader;
-    request(HttpRequest{.url = std::move(location), .changesState = changesState});
+    request(std::move(location));
 }
 
 void UserDataLoaderService::handleLoadComplete(const std::string& answer) {

@@ -27,7 +27,7 @@ public:
 private:
     using Reader = void (UserDataLoaderService::*)(const std::string& answer);
 
-    void fetch(std::string location, Reader reader, bool changesState = false);
+    void fetch(std::string location, Reader reader);
     void handleLoadComplete(const std::string& answer) override;
     void readUserData(const std::string& answer);
     void readInvitedUsers(const std::string& answer);

@@ -12,8 +12,7 @@ void LoadStepService::reportFailure(const std::string& message) {
 }
 
 void SlotDataLoaderService::requestData(int destinationId, std::shared_ptr<ClassDomain>) {
-    // The first visit of a destination pays its welcome coins and tokens.
-    request({.url = game->slotDataUrl(), .fields = {{"did", std::to_string(destinationId)}}, .changesState = true});
+    request(game->slotDataUrl(), {{"did", std::to_string(destinationId)}});
 }
 
 void SlotDataLoaderService::handleLoadComplete(const std::string& answer) {

@@ -16,7 +16,7 @@ void SpinDataLoaderService::requestData(unsigned lines, double betPerLine, doubl
 
     _result = nullptr;
     _awaitingAnswer = true;
-    request({.url = game->spinRequestUrl(), .fields = std::move(query), .changesState = true});
+    request(game->spinRequestUrl(), std::move(query));
 }
 
 void SpinDataLoaderService::onRequestEnded() {
