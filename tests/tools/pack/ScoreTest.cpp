@@ -1,8 +1,10 @@
 #include "score/Audio.h"
 #include "score/BakeScore.h"
 
+#include <fluidsynth.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -140,13 +142,40 @@ TEST_F(ScoreTest, GlideBendsItsOwnNoteOnly) {
     EXPECT_NEAR(hertzOf(excerpt(heard, 1.5, 2)), 440, 5);
 }
 
-TEST_F(ScoreTest, BakesTheSameBytesOnEveryThread) {
-    const Score score = read("length 1 bars\nvoice a harp vibrato=60\nvoice b kit\na: c4 e4~-2\nb: kick snare");
-    std::vector<std::future<BakedSound>> bakes;
-    for (int i = 0; i < 4; ++i) bakes.push_back(std::async(std::launch::async, bakeScore, score));
+/// Counts what FluidSynth reports as errors while it lives.
+class FluidSynthErrors {
+public:
+    FluidSynthErrors() : _previous(fluid_set_log_function(FLUID_ERR, count, &_count)) {}
+    ~FluidSynthErrors() { fluid_set_log_function(FLUID_ERR, _previous, nullptr); }
+    FluidSynthErrors(const FluidSynthErrors&) = delete;
+    FluidSynthErrors& operator=(const FluidSynthErrors&) = delete;
 
+    int count() const { return _count; }
+
+private:
+    static void count(int, const char*, void* counter) { ++*static_cast<std::atomic<int>*>(counter); }
+
+    std::atomic<int> _count = 0;
+    fluid_log_function_t _previous;
+};
+
+TEST_F(ScoreTest, BakesTheSameBytesOnEveryThread) {
+    // Short, so that the bakers keep loading the sound font's samples and letting them go, all at once.
+    const Score score = read("tempo 240\nlength 250 ms\nvoice a harp vibrato=60\nvoice b kit\na: c4~-2\nb: kick");
     const std::string first = bakeScore(score).ogg;
-    for (auto& bake : bakes) EXPECT_TRUE(bake.get().ogg == first);
+
+    // FluidSynth reports a sample freed too soon once its last user lets go of it; till then, that user plays it.
+    const FluidSynthErrors errors;
+    std::vector<std::future<int>> bakers;
+    for (int i = 0; i < 16; ++i) {
+        bakers.push_back(std::async(std::launch::async, [&] {
+            int same = 0;
+            for (int bake = 0; bake < 20; ++bake) same += bakeScore(score).ogg == first ? 1 : 0;
+            return same;
+        }));
+    }
+    for (auto& baker : bakers) EXPECT_EQ(baker.get(), 20);
+    EXPECT_EQ(errors.count(), 0);
 }
 
 } // namespace

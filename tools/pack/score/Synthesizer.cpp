@@ -14,6 +14,11 @@ namespace {
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr std::size_t MIDI_CHANNELS = 16;
 
+/// Held while FluidSynth touches what its instances share and leaves unguarded: the global tables it sets up with the
+/// first instance, and the samples it loads once for all of them. It counts the users of a sample after letting go of
+/// its own lock, so instances that load and drop the same samples at once would free them while others still play.
+std::mutex sharing;
+
 enum Controller { VIBRATO = 1, VOLUME = 7, PAN = 10, REVERB = 91 };
 
 constexpr int BEND_RANGE = 24; ///< semitones either way
@@ -74,21 +79,22 @@ class Synthesizer {
 public:
     Synthesizer() {
         {
-            // FluidSynth sets up its global tables with the first instance, unguarded.
-            static std::mutex creating;
-            const std::scoped_lock lock(creating);
+            const std::scoped_lock lock(sharing);
             _settings.reset(new_fluid_settings());
             configure(_settings.get());
             _synth.reset(new_fluid_synth(_settings.get()));
         }
         fluid_synth_set_interp_method(_synth.get(), -1, FLUID_INTERP_HIGHEST);
-        _font = fluid_synth_sfload(_synth.get(), SOUND_FONT, false);
+        _font = fluid_synth_sfload(_synth.get(), SOUND_FONT, false); // loads a program's samples only once it is chosen
         if (_font == FLUID_FAILED) throw ScoreError(fmt::format("{}: cannot be read (fluid-soundfont-gm)", SOUND_FONT));
     }
 
     void assign(int channel, const Track& track) {
         fluid_synth_t* synth = _synth.get();
-        fluid_synth_program_select(synth, channel, _font, track.bank, track.program);
+        {
+            const std::scoped_lock lock(sharing); // loads the program's samples, lets go of the last one's
+            fluid_synth_program_select(synth, channel, _font, track.bank, track.program);
+        }
         fluid_synth_pitch_wheel_sens(synth, channel, BEND_RANGE);
         fluid_synth_cc(synth, channel, VOLUME, track.volume);
         fluid_synth_cc(synth, channel, PAN, 64 + track.pan * 63 / 100);
@@ -137,8 +143,16 @@ private:
         fluid_synth_pitch_bend(_synth.get(), channel, std::clamp(wheel, 0, 2 * BEND_CENTRE - 1));
     }
 
+    /// Lets go of the instance's samples too.
+    struct DeleteSynth {
+        void operator()(fluid_synth_t* synth) const {
+            const std::scoped_lock lock(sharing);
+            delete_fluid_synth(synth);
+        }
+    };
+
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings{nullptr, delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth{nullptr, delete_fluid_synth};
+    std::unique_ptr<fluid_synth_t, DeleteSynth> _synth;
     int _font = FLUID_FAILED;
 };
 
