@@ -180,6 +180,7 @@ struct PackageCache::State {
     // Recalls the package of that key, or reads it anew and remembers it.
     std::shared_ptr<const Contents> recall(const std::string& key, const ClassDomain& domain,
                                            const std::function<std::shared_ptr<const Contents>()>& readAnew) {
+        std::shared_ptr<const Contents> oldest;
         {
             const std::scoped_lock lock(mutex);
             if (const auto found = known.find(key); found != known.end()) {
@@ -188,13 +189,20 @@ struct PackageCache::State {
                     return contents;
                 }
             }
+            // Room is made before the reading, so that no more than `kept` packages that no domain holds are in
+            // memory at once, not even while another is read.
+            if (kept > 0 && recent.size() == kept) {
+                oldest = std::move(recent.front());
+                recent.pop_front();
+            }
         }
+        oldest.reset(); // out of the lock, as it may free a whole package
         std::shared_ptr<const Contents> contents = readAnew();
         const std::scoped_lock lock(mutex);
         std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
         known[key] = contents;
         if (kept > 0) {
-            if (recent.size() == kept) recent.pop_front();
+            while (recent.size() >= kept) recent.pop_front();
             recent.push_back(contents);
         }
         return contents;

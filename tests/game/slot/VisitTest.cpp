@@ -36,19 +36,28 @@ TEST_F(VisitTest, SecondVisitDownloadsNothingAndLeavesNothingBehind) {
     EXPECT_EQ(model<SoundModel>().slotBackgroundLoopSoundChannel, nullptr);
 }
 
-// A player's game shares nothing, and keeps a package read only while it is in use.
+// A player's game shares nothing, and of the packages that no domain holds it keeps only the destination left last.
 class PlayersVisitTest : public GameTest {
 protected:
-    PlayersVisitTest() : GameTest(std::make_shared<app::Shared>()) { enterLobby(); }
+    PlayersVisitTest() : GameTest(std::make_shared<app::Shared>()) {
+        logIn();
+        server().changePlayer({.level = 30, .firstTimer = false});
+        quit();
+        enterLobby();
+    }
 };
 
-TEST_F(PlayersVisitTest, TheDestinationLeftIsNotKeptInMemory) {
+TEST_F(PlayersVisitTest, KeepsNoDestinationButTheOneLeftLastInMemory) {
     const PackageCache& packages = sharing().packages;
     EXPECT_EQ(packages.inMemory(), 1u) << "the built-in package";
-    openDestination();
+    openDestination(0);
     EXPECT_EQ(packages.inMemory(), 2u);
     leaveDestination();
-    EXPECT_EQ(packages.inMemory(), 1u);
+    EXPECT_EQ(packages.inMemory(), 2u) << "the destination left";
+    openDestination(1);
+    EXPECT_EQ(packages.inMemory(), 2u) << "the one left before has gone";
+    leaveDestination();
+    EXPECT_EQ(packages.inMemory(), 2u);
 }
 
 TEST_F(VisitTest, LeavingDuringABonusGameUnloadsIt) {
