@@ -1,4 +1,5 @@
 #include "server/http/HttpServer.h"
+#include "server/http/Workers.h"
 
 #include <fmt/format.h>
 #include <microhttpd.h>
@@ -9,7 +10,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <netdb.h>
 #include <optional>
@@ -60,57 +60,6 @@ std::string localAddress(int socket) {
     inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
     return fmt::format("{}:{}", text, ntohs(address.sin_port));
 }
-
-// A few threads that run jobs in the order given. Once it stops, a job runs at once on the thread that gives it.
-class Workers {
-public:
-    explicit Workers(std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) _threads.emplace_back([this] { work(); });
-    }
-    Workers(const Workers&) = delete;
-    // Also when the server that owns them fails to start, whose threads would otherwise wait for ever.
-    ~Workers() { stop(); }
-
-    void run(std::function<void()> job) {
-        std::unique_lock lock(_lock);
-        if (_stopping) {
-            lock.unlock();
-            return job();
-        }
-        _jobs.push_back(std::move(job));
-        _ready.notify_one();
-    }
-
-    // Runs the jobs that were given, and ends the threads. Once is enough; again does nothing.
-    void stop() {
-        {
-            const std::scoped_lock lock(_lock);
-            _stopping = true;
-        }
-        _ready.notify_all();
-        _threads.clear();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(_lock);
-        for (;;) {
-            _ready.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty()) return;
-            const std::function<void()> job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex _lock;
-    std::condition_variable _ready;
-    std::deque<std::function<void()>> _jobs;
-    bool _stopping = false;
-    std::vector<std::jthread> _threads;
-};
 
 // One request, from the end of its head until its answer has been sent.
 struct Exchange {
@@ -296,9 +245,9 @@ private:
         if (!exchange.received) {
             exchange.received = true;
             exchange.endForm();
-            daemon(self)._connections.received(*exchange.connection);
+            const std::size_t turn = daemon(self)._connections.received(*exchange.connection);
             if (!exchange.response) {
-                daemon(self).handOver(connection, exchange);
+                daemon(self).handOver(connection, exchange, turn);
                 return MHD_YES;
             }
         }
@@ -310,15 +259,18 @@ private:
     // Once; the library may still call for the rest of the request after an early answer.
     MHD_Result queue(MHD_Connection* connection, Exchange& exchange) {
         if (std::exchange(exchange.queued, true)) return MHD_YES;
+        exchange.last = exchange.last || _connections.ending(*exchange.connection);
         std::uint64_t size = 0;
         const MHD_Result queued = send(connection, *exchange.response, exchange.last, size);
         if (queued == MHD_YES) _connections.sending(*exchange.connection, size);
         return queued;
     }
 
-    static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode code) {
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
-        if (exchange) static_cast<Daemon*>(self)->_connections.answered(*exchange->connection);
+        if (exchange)
+            daemon(self)._connections.answered(*exchange->connection,
+                                               exchange->last && code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
     }
 
     static std::unique_ptr<Exchange> begin(MHD_Connection* connection, const char* path, const char* method) {
@@ -352,13 +304,17 @@ private:
         else if (exchange.form) MHD_post_process(exchange.form, body, size);
     }
 
-    // The connection sleeps while a worker handles the request, and is called again once the answer is there.
-    void handOver(MHD_Connection* connection, Exchange& exchange) {
+    // The connection sleeps while a worker handles the request, and is called again once the answer is there. Its
+    // turn is the number of answers that it has had, so that a newcomer is not kept waiting behind clients that keep
+    // requests coming.
+    void handOver(MHD_Connection* connection, Exchange& exchange, std::size_t turn) {
         MHD_suspend_connection(connection);
-        _workers.run([this, connection, &exchange] {
-            exchange.response = answer(_handler, exchange.request);
-            MHD_resume_connection(connection);
-        });
+        _workers.run(
+            [this, connection, &exchange] {
+                exchange.response = answer(_handler, exchange.request);
+                MHD_resume_connection(connection);
+            },
+            turn);
     }
 
     Handler _handler;
