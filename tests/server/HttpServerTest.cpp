@@ -172,6 +172,32 @@ TEST(HttpServer, HoldsLittleForClientsThatTakeNoneOfTheirAnswersAndNothingOnceIt
     EXPECT_LT(held.unsent, DROPPED);
 }
 
+// An answer larger than what the system sends before its client reads used to lose its end when the client had asked
+// that the connection end with it.
+TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
+    const TemporaryFolder folder;
+    const std::filesystem::path package = folder.path() / "package";
+    std::ofstream(package) << std::string(4 << 20, 'p');
+    const HttpServer server{"127.0.0.1", 0, [&](const Request&) { return Response{.file = package}; }};
+    struct Case {
+        const char* request;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", true},
+        {"GET / HTTP/1.0\r\n\r\n", true},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+    };
+    for (const auto& [request, closed] : cases) {
+        SCOPED_TRACE(request);
+        RawConnection client(server.port(), 4096);
+        client.send(request);
+        EXPECT_TRUE(RawConnection::isWhole(client.receive(2s)));
+        EXPECT_EQ(client.closedWithin(200ms), closed);
+    }
+}
+
 std::size_t openFiles() {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }

@@ -19,7 +19,7 @@ struct ConnectionLimits {
     // that barely reads is cut.
     std::uint64_t leastAnswerRate = 8 * 1024;
     // When one more connects, the connection nearest its deadline, whatever it waits for, is closed; or, when every
-    // other is being handled, the one answered most ends with its answer.
+    // other has only just begun to wait or is being handled, the one answered most ends with its answer.
     std::size_t openConnections = 512;
     // For this long after a connection begins to wait, for a request or for its client to take an answer, it is
     // closed to make room only when no other can end with its answer instead: clients that keep requests waiting,

@@ -77,6 +77,8 @@ struct Exchange {
     std::size_t bodySize = 0;
     bool received = false;
     bool last = false;   // the connection ends with this answer
+    bool closes = false; // the client asks that it end with this answer
+    bool ends = false;   // it does, for whichever reason, and the answer says so
     bool queued = false; // the answer has been given to the library
     std::optional<Response> response;
 };
@@ -153,6 +155,25 @@ MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::
     return queued;
 }
 
+// Whether the client asks that the connection end with the answer: in HTTP/1.1 with the token "close" in its
+// Connection field, and in HTTP/1.0 unless it has the token "keep-alive" there.
+bool asksToClose(MHD_Connection* connection, const char* version) {
+    const char* field = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONNECTION);
+    const auto has = [&](std::string_view token) {
+        for (std::string_view rest = field ? field : ""; !rest.empty();) {
+            std::string_view item = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+            while (item.starts_with(' ') || item.starts_with('\t')) item.remove_prefix(1);
+            while (item.ends_with(' ') || item.ends_with('\t')) item.remove_suffix(1);
+            if (item.size() == token.size() && strncasecmp(item.data(), token.data(), token.size()) == 0) return true;
+        }
+        return false;
+    };
+    if (has("close")) return true;
+    return std::strcmp(version, MHD_HTTP_VERSION_1_1) != 0 &&
+           !(std::strcmp(version, MHD_HTTP_VERSION_1_0) == 0 && has("keep-alive"));
+}
+
 const MHD_ConnectionInfo& infoOf(MHD_Connection* connection, MHD_ConnectionInfoType type) {
     return *MHD_get_connection_info(connection, type);
 }
@@ -225,10 +246,11 @@ private:
     // Called once the head has arrived, once for each piece of the body, and once at the end; and again at the end
     // after a suspension.
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
-                                const char*, const char* body, std::size_t* bodySize, void** context) {
+                                const char* version, const char* body, std::size_t* bodySize, void** context) {
         if (!*context) {
             Exchange& exchange = *begin(connection, path, method).release();
             *context = &exchange;
+            exchange.closes = asksToClose(connection, version);
             // Where the body ends is unknown, so the rest of the connection cannot be read.
             if (exchange.last) {
                 exchange.received = true;
@@ -259,9 +281,9 @@ private:
     // Once; the library may still call for the rest of the request after an early answer.
     MHD_Result queue(MHD_Connection* connection, Exchange& exchange) {
         if (std::exchange(exchange.queued, true)) return MHD_YES;
-        exchange.last = exchange.last || _connections.ending(*exchange.connection);
+        exchange.ends = exchange.last || exchange.closes || _connections.ending(*exchange.connection);
         std::uint64_t size = 0;
-        const MHD_Result queued = send(connection, *exchange.response, exchange.last, size);
+        const MHD_Result queued = send(connection, *exchange.response, exchange.ends, size);
         if (queued == MHD_YES) _connections.sending(*exchange.connection, size);
         return queued;
     }
@@ -270,7 +292,7 @@ private:
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
         if (exchange)
             daemon(self)._connections.answered(*exchange->connection,
-                                               exchange->last && code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
+                                               exchange->ends && code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
     }
 
     static std::unique_ptr<Exchange> begin(MHD_Connection* connection, const char* path, const char* method) {
