@@ -76,7 +76,7 @@ struct Exchange {
     std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
     std::size_t bodySize = 0;
     bool received = false;
-    bool last = false;   // the connection ends with this answer
+    bool last = false;   // the rest of the connection cannot be read, so it ends with this answer
     bool closes = false; // the client asks that it end with this answer
     bool ends = false;   // it does, for whichever reason, and the answer says so
     bool queued = false; // the answer has been given to the library
