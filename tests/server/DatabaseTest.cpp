@@ -9,16 +9,23 @@ namespace {
 
 using namespace testing;
 
-// A file as the game's first versions left it: without the index of the rankings.
+// A file as the game's first versions left it: without the index of the rankings. Each player has coins a hundred
+// times the experience; the record of the third, as an older one might, has no coins.
 std::filesystem::path fileOfTheFirstVersion(const std::filesystem::path& folder, const std::vector<double>& xps) {
     const std::filesystem::path file = folder / "server.sqlite";
     {
         Database database(file, nullptr);
-        for (std::size_t player = 0; player < xps.size(); ++player)
-            database.addPlayer("token " + std::to_string(player), {.xp = Amount::of(xps[player])});
+        database.transaction([&] {
+            for (std::size_t player = 0; player < xps.size(); ++player) {
+                const double xp = xps[player];
+                database.addPlayer("token " + std::to_string(player),
+                                   {.guest = false, .coins = Amount::of(100 * xp), .xp = Amount::of(xp)});
+            }
+        });
     }
     SQLite::Database sql(file.string(), SQLite::OPEN_READWRITE);
     sql.exec("DROP INDEX IF EXISTS players_by_xp; PRAGMA user_version = 1");
+    sql.exec("UPDATE players SET record = json_remove(record, '$.coins') WHERE id = 3");
     return file;
 }
 
@@ -27,9 +34,12 @@ TEST(Database, AFileOfAnEarlierVersionGainsTheIndexOfTheRankingsAndKeepsItsPlaye
     const std::filesystem::path file = fileOfTheFirstVersion(data.path(), {5, 9, 5, 1, 5});
     Database database(file, nullptr);
 
-    std::vector<std::pair<int, double>> top;
-    for (const Player& player : database.mostTravelledPlayers(4)) top.emplace_back(player.id, player.xp.value());
-    EXPECT_THAT(top, ElementsAre(Pair(2, 9), Pair(1, 5), Pair(3, 5), Pair(5, 5))) << "equals in the order they came";
+    std::vector<std::tuple<int, double, double, bool>> top;
+    for (const Player& player : database.mostTravelledPlayers(4))
+        top.emplace_back(player.id, player.xp.value(), player.coins.value(), player.guest);
+    EXPECT_THAT(top, ElementsAre(FieldsAre(2, 9, 900, false), FieldsAre(1, 5, 500, false), FieldsAre(3, 5, 0, false),
+                                 FieldsAre(5, 5, 500, false)))
+        << "equals in the order they came";
 
     const SQLite::Database sql(file.string(), SQLite::OPEN_READONLY);
     SQLite::Statement plan(sql, "EXPLAIN QUERY PLAN SELECT id, record FROM players ORDER BY xp DESC, id LIMIT 4");

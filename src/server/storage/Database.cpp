@@ -101,8 +101,16 @@ void Database::savePlayer(const Player& player) {
 }
 
 std::vector<Player> Database::mostTravelledPlayers(int count) {
-    // Of equals, the one who came first; both orders are those of the index, so only `count` players are read.
-    auto query = prepare(*_sql, "SELECT id, record FROM players ORDER BY xp DESC, id LIMIT ?", count);
+    // Of equals, the one who came first; both orders are those of the index, so only `count` players are read. Of
+    // each, only what a ranking shows is parsed, and not the rest of the record, which is most of it. A member that an
+    // older record lacks is null here, and the merge patch leaves it out, so that it keeps its default.
+    auto query =
+        prepare(*_sql,
+                "SELECT id, json_patch('{}', json_object('guest', record -> '$.guest', 'xp', record -> '$.xp', "
+                "'coins', record -> '$.coins', 'flyer', record -> '$.flyer', "
+                "'lastBigWin', record -> '$.lastBigWin', 'lastBigWinAt', record -> '$.lastBigWinAt')) "
+                "FROM players ORDER BY xp DESC, id LIMIT ?",
+                count);
     std::vector<Player> players;
     while (query.executeStep())
         players.push_back(fromRecord(query.getColumn(0).getInt(), query.getColumn(1).getString()));
