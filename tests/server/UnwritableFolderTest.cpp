@@ -1,18 +1,16 @@
 // A data folder that the server may not write is called so, with the reason, and the database in it is left alone.
 
 #include "server/LocalServer.h"
+#include "server/ServerProgram.h"
 #include "server/base/Files.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vevizir::server {
@@ -26,14 +24,7 @@ enum class Refusal { none, readOnlyDisk, permission };
 // SQLite reads the database, but would not write it, without a word.
 enum class Content { nothing, database, databaseOfAKilledServer };
 
-constexpr int CANNOT_REFUSE = 77; // the child's exit status when it cannot make the refusal
 constexpr uid_t NOBODY = 65534;
-
-// How a run of the program on a folder ended.
-struct Ended {
-    int status = -1; // its exit status, or -1 when a signal ended it
-    std::string output;
-};
 
 // In a child, which alone sees the refusal: a read-only mount of the folder over itself, in a mount namespace that
 // ends with the child, or a user whom the folder's permission bits refuse. Root passes any permission bits, so the
@@ -49,31 +40,10 @@ bool refuseInChild(Refusal refusal, const char* folder) {
     return access(folder, W_OK) != 0 && access(SERVER_PROGRAM, X_OK) == 0;
 }
 
-// Runs the server on `folder` until it ends, or until it has started to serve, when it is killed.
+// The server on `folder`, with its child refused.
 Ended runServer(const std::filesystem::path& folder, Refusal refusal) {
-    int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipe[1], STDOUT_FILENO);
-        dup2(pipe[1], STDERR_FILENO);
-        if (!refuseInChild(refusal, folder.c_str())) _exit(CANNOT_REFUSE);
-        alarm(20); // a server that has started despite all is not left behind
-        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--data-dir", folder.c_str(), "--share-dir", SHARE_FOLDER, nullptr);
-        _exit(127);
-    }
-    close(pipe[1]);
-    Ended ended;
-    char block[4096];
-    for (ssize_t size; (size = read(pipe[0], block, sizeof block)) > 0;) {
-        ended.output.append(block, static_cast<std::size_t>(size));
-        if (ended.output.find("http://") != std::string::npos) kill(child, SIGKILL);
-    }
-    close(pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) ended.status = WEXITSTATUS(status);
-    return ended;
+    return runServerProgram({"--data-dir", folder, "--share-dir", SHARE_FOLDER},
+                            [&] { return refuseInChild(refusal, folder.c_str()); });
 }
 
 class UnwritableFolder : public TestWithParam<std::tuple<Refusal, Content>> {};
@@ -97,7 +67,7 @@ TEST_P(UnwritableFolder, IsCalledSoAndTheDatabaseIsKept) {
 
     const Ended ended = runServer(folder, refusal);
     chmod(folder.c_str(), 0755);
-    if (ended.status == CANNOT_REFUSE) GTEST_SKIP() << "this test may neither mount a disk nor act as another user";
+    if (ended.status == UNPREPARED) GTEST_SKIP() << "this test may neither mount a disk nor act as another user";
     EXPECT_EQ(ended.status, 1) << ended.output;
     const std::string why =
         refusal == Refusal::readOnlyDisk ? "it is on a read-only file system" : "permission is refused";
