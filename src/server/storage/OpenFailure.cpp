@@ -15,9 +15,10 @@ namespace {
 
 constexpr const char* MAKE_WRITABLE = ". Make it writable, or name another folder with --data-dir.";
 
-// Why the system refuses this process `access` to `path`; nothing when it grants it, or when there is no such file.
-std::optional<std::string> refusal(const std::filesystem::path& path, int access) {
-    if (faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0 || errno == ENOENT) return std::nullopt;
+// Why the system refuses this process the `mode` of access to `path` (R_OK, W_OK, X_OK); nothing when it grants it,
+// or when there is no such file.
+std::optional<std::string> refusal(const std::filesystem::path& path, int mode) {
+    if (faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0 || errno == ENOENT) return std::nullopt;
     if (errno == EROFS) return "it is on a read-only file system";
     if (errno == EACCES || errno == EPERM) return "permission is refused";
     return std::strerror(errno);
