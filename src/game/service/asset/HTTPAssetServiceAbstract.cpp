@@ -52,7 +52,7 @@ void HTTPAssetServiceAbstract::onBytesComplete(const std::string& bytes) {
     } catch (const Failure& failure) {
         return handleError(failure.what());
     }
-    if (!_fromCache && !_cacheName.empty()) MobilePersistenceService::saveAsset(_cacheName, bytes);
+    if (!_fromCache && !_cacheName.empty()) MobilePersistenceService::saveAsset(_cacheName, bytes, _url);
     handleLoadComplete();
 }
 
