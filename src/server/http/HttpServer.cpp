@@ -161,8 +161,10 @@ MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const
 MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, const char*, const char*,
                         const char* value, std::uint64_t offset, std::size_t size) {
     Exchange& exchange = *static_cast<Exchange*>(to);
-    if (!exchange.response && holdsNul({value, size}))
+    if (!exchange.response && holdsNul({value, size})) {
         exchange.response = failure(MHD_HTTP_BAD_REQUEST, "A value holds a NUL");
+        exchange.last = true;
+    }
     if (offset == 0) {
         const auto [field, added] = exchange.request.parameters.try_emplace(name);
         exchange.field = added ? &field->second : nullptr;
