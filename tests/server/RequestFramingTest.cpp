@@ -30,7 +30,8 @@ std::string joined(int count, const std::string& format, const std::string& sepa
     return text;
 }
 
-// A server that names what it was asked.
+// A server that names what it was asked: the method, the path, and each parameter with a dot for each byte of its
+// value.
 class FramingTest : public testing::Test {
 protected:
     // The answers on one connection to `bytes`, once the server has closed it or stopped sending; and whether it
