@@ -165,6 +165,10 @@ TEST_F(FramingTest, ServesAHeadWithinTheLimitsAndNamesTheLimitThatAnotherPasses)
         EXPECT_THAT(answer, StartsWith(status));
         EXPECT_EQ(closed, std::string_view(status) != "HTTP/1.1 200");
     }
+    // A target that is refused before the library reads it is answered after the requests before it, whole.
+    const std::string behind = get("/first") + get("/second") + head(joined(700, "p{}=1", "&"), "c=1");
+    EXPECT_THAT(exchange(behind).first,
+                testing::MatchesRegex("HTTP/1.1 200 .*GET /firstHTTP/1.1 200 .*GET /secondHTTP/1.1 414 .*Too long\n"));
 }
 
 } // namespace
