@@ -68,8 +68,8 @@ bool encodesNul(std::string_view target) {
     return target.find("%00") != target.npos;
 }
 
+// Of a head whose body's end is in doubt, or would come too late.
 std::optional<Refusal> framingRefusal(const Fields& fields, bool http10) {
-    if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};
     if (!fields.codings.empty()) {
         // Where the body ends would be read two ways, by this server and by another on the way.
         if (http10 || !fields.lengths.empty())
@@ -108,7 +108,9 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view ta
         return Refusal{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Its head is too large"};
     if (fields.malformed) return Refusal{MHD_HTTP_BAD_REQUEST, "A field is malformed"};
     if (encodesNul(target)) return Refusal{MHD_HTTP_BAD_REQUEST, "Its target holds a NUL"};
-    return framingRefusal(fields, version == MHD_HTTP_VERSION_1_0);
+    const bool http10 = version == MHD_HTTP_VERSION_1_0;
+    if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};
+    return framingRefusal(fields, http10);
 }
 
 bool holdsNul(std::string_view decoded) {
