@@ -17,7 +17,8 @@ struct Options {
 
     // The driver's.
     std::optional<std::uint64_t> seed;
-    double scale = 1; // of its screenshots
+    double scale = 1;     // of its screenshots
+    bool audible = false; // through the sound device, as the game plays; silent otherwise
 };
 
 enum class Program { game, driver };
