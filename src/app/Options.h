@@ -13,7 +13,7 @@ struct Options {
     std::filesystem::path dataFolder; // empty when none was named
     bool fullscreen = false;
     bool verbose = false;
-    double silenceLimit = 60; // seconds until a silent connection has failed
+    double silenceLimit = 60; // seconds until a silent or crawling connection has failed
 
     // The driver's.
     std::optional<std::uint64_t> seed;

@@ -136,16 +136,16 @@ protected:
         server.Get("/cookie", [](Request in, Response out) { out.body = in.get_header_value("Cookie"); });
         server.Get("/redirect", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });
         server.Get("/large", [](Request, Response out) { out.body = std::string(LARGE, '\0'); });
-        // `chunks` of `size` bytes, one every `every` ms.
+        // `chunks` of `size` bytes, the first at once and then one every `every` ms.
         server.Get("/paced", [this](Request in, Response out) {
             const auto number = [&](const char* name) { return std::stoul(in.get_param_value(name)); };
             const std::string chunk(number("size"), 'x');
             const std::chrono::milliseconds every(number("every"));
             out.set_chunked_content_provider(
                 "text/plain", [=, this, left = number("chunks")](std::size_t, httplib::DataSink& sink) mutable {
-                    std::this_thread::sleep_for(every);
                     if (ending || !sink.write(chunk.data(), chunk.size())) return false;
                     if (--left == 0) sink.done();
+                    else std::this_thread::sleep_for(every);
                     return true;
                 });
         });
