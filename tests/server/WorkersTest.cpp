@@ -9,12 +9,12 @@ namespace {
 
 TEST(Workers, RunTheJobsOfALowerTurnFirstAndThoseOfOneTurnInTheOrderGiven) {
     std::vector<std::string> ran; // by the one worker, and read once it has ended
+    std::promise<void> started, release;
     {
         Workers workers(1);
-        std::promise<void> started, release;
-        workers.run([&] {
+        workers.run([&, released = release.get_future().share()] {
             started.set_value();
-            release.get_future().wait();
+            released.wait();
         });
         started.get_future().wait();
         for (const auto& [name, turn] : {std::pair{"c", 2}, {"a", 0}, {"d", 9}, {"b", 1}, {"b again", 1}})
