@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
+#include <sstream>
 
 namespace vevizir::server {
 namespace {
@@ -64,6 +66,136 @@ TEST(HttpServer, AnswersEveryoneWhileMoreClientsThanItKeepsOpenTakeNoneOfTheirAn
         answered += ordinary.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
     }
     EXPECT_EQ(answered, 20);
+}
+
+// Clients that keep requests waiting used to hold every place that the server keeps, and a newcomer was closed at
+// once. Each of their requests takes as long as a new guest's commit may, so that their connections spend nearly all
+// their time being handled.
+TEST(HttpServer, AnswersNewcomersWhileMoreClientsThanItKeepsOpenKeepRequestsWaiting) {
+    constexpr int OPEN = 16;
+    const HttpServer server{"127.0.0.1",
+                            0,
+                            [](const Request& request) {
+                                if (request.path == "/busy") std::this_thread::sleep_for(20ms);
+                                return Response{.body = "ok"};
+                            },
+                            {.openConnections = OPEN}};
+    const BusyCrowd crowd(server.port(), "/busy", OPEN + 8, 8);
+    std::this_thread::sleep_for(300ms);
+
+    int answered = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto start = Clock::now();
+        RawConnection newcomer(server.port());
+        newcomer.send(get("/"));
+        answered += newcomer.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
+    }
+    EXPECT_EQ(answered, 10);
+    EXPECT_GT(crowd.answers(), 0U);
+}
+
+// Of two connections whose requests are being handled, the one answered before makes room for a newcomer, but only
+// once it has had its answer, whole: the answer is larger than what the system sends before its client reads.
+TEST(HttpServer, PastItsCapWhileEveryRequestIsHandledEndsTheConnectionAnsweredMostAfterItsWholeAnswer) {
+    std::promise<void> release;
+    const std::shared_future released = release.get_future().share();
+    const HttpServer server{"127.0.0.1",
+                            0,
+                            [&](const Request& request) {
+                                if (request.path != "/held") return Response{.body = request.path};
+                                released.wait();
+                                return Response{.body = std::string(1 << 20, ' ') + request.path};
+                            },
+                            {.openConnections = 2}};
+    RawConnection before(server.port(), 4096);
+    before.send(get("/"));
+    ASSERT_THAT(before.receive(1s), StartsWith("HTTP/1.1 200"));
+    RawConnection other(server.port());
+    for (RawConnection* held : {&before, &other}) held->send(get("/held"));
+    std::this_thread::sleep_for(100ms);
+
+    RawConnection newcomer(server.port());
+    newcomer.send(get("/new"));
+    EXPECT_THAT(newcomer.receive(1s), testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("/new")));
+    release.set_value();
+    const std::string last = before.receive(1s);
+    EXPECT_THAT(last, testing::AllOf(testing::HasSubstr("Connection: close"), testing::EndsWith("/held")));
+    EXPECT_TRUE(before.closedWithin(500ms));
+    EXPECT_THAT(other.receive(1s),
+                testing::AllOf(testing::Not(testing::HasSubstr("close")), testing::EndsWith("/held")));
+    EXPECT_FALSE(other.closedWithin(100ms));
+}
+
+// What the system holds for the server's sockets on the port: the bytes unsent or unacknowledged (Send-Q), and how
+// many of them are still established.
+struct Held {
+    std::uint64_t unsent = 0;
+    int established = 0;
+};
+
+Held heldOnPort(int port) {
+    std::ifstream table("/proc/net/tcp");
+    Held held;
+    std::string line;
+    for (std::getline(table, line); std::getline(table, line);) { // after the head
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != port || state == "0A") continue; // listening
+        held.unsent += std::stoull(queues.substr(0, queues.find(':')), nullptr, 16);
+        held.established += state == "01";
+    }
+    return held;
+}
+
+// Clients that ask for a package and never read used to have megabytes each held for them by the system, and still
+// held once the library had closed their connections for their silence, as it closed them gracefully.
+TEST(HttpServer, HoldsLittleForClientsThatTakeNoneOfTheirAnswersAndNothingOnceItHasClosedThem) {
+    constexpr int CLIENTS = 16;
+    const TemporaryFolder folder;
+    const std::filesystem::path package = folder.path() / "package";
+    std::ofstream(package) << std::string(4 << 20, 'p');
+    const HttpServer server{
+        "127.0.0.1", 0, [&](const Request&) { return Response{.file = package}; }, {.requestDeadline = 1s}};
+    std::vector<RawConnection> nonReading;
+    for (int i = 0; i < CLIENTS; ++i) nonReading.emplace_back(server.port(), 4096).send(get("/") + get("/") + get("/"));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(heldOnPort(server.port()).unsent, CLIENTS * (512 << 10));
+
+    constexpr std::uint64_t DROPPED = CLIENTS * (32 << 10);
+    Held held;
+    for (const auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+        held = heldOnPort(server.port());
+        if (held.established == 0 && held.unsent < DROPPED) break;
+    }
+    EXPECT_EQ(held.established, 0);
+    EXPECT_LT(held.unsent, DROPPED);
+}
+
+// An answer larger than what the system sends before its client reads used to lose its end when the client had asked
+// that the connection end with it.
+TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
+    const TemporaryFolder folder;
+    const std::filesystem::path package = folder.path() / "package";
+    std::ofstream(package) << std::string(4 << 20, 'p');
+    const HttpServer server{"127.0.0.1", 0, [&](const Request&) { return Response{.file = package}; }};
+    struct Case {
+        const char* request;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", true},
+        {"GET / HTTP/1.0\r\n\r\n", true},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+    };
+    for (const auto& [request, closed] : cases) {
+        SCOPED_TRACE(request);
+        RawConnection client(server.port(), 4096);
+        client.send(request);
+        EXPECT_TRUE(RawConnection::isWhole(client.receive(2s)));
+        EXPECT_EQ(client.closedWithin(200ms), closed);
+    }
 }
 
 std::size_t openFiles() {

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,16 +64,18 @@ public:
         return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     }
 
-    // Whether the bytes hold a head and a body of its Content-Length: a whole request or answer.
-    static bool isWhole(const std::string& message) {
-        const std::size_t headEnd = message.find("\r\n\r\n");
-        if (headEnd == message.npos) return false;
-        std::string head = message.substr(0, headEnd);
+    // The length of the request or answer at the start of the bytes, a head and a body of its Content-Length; 0 while
+    // it is not whole.
+    static std::size_t wholeLength(const std::string& bytes) {
+        const std::size_t headEnd = bytes.find("\r\n\r\n");
+        if (headEnd == bytes.npos) return 0;
+        std::string head = bytes.substr(0, headEnd);
         std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::size_t field = head.find("content-length:");
-        const std::size_t length = field == head.npos ? 0 : std::stoul(head.substr(field + 15));
-        return message.size() >= headEnd + 4 + length;
+        const std::size_t length = headEnd + 4 + (field == head.npos ? 0 : std::stoul(head.substr(field + 15)));
+        return bytes.size() >= length ? length : 0;
     }
+    static bool isWhole(const std::string& message) { return wholeLength(message) > 0; }
 
     void send(std::string_view bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
@@ -89,10 +93,12 @@ public:
         return poll(&readable, 1, static_cast<int>(limit.count())) == 1;
     }
 
-    // Takes what has arrived, at most `most` bytes of it, without waiting. False once the connection has closed.
-    bool take(std::size_t most) {
+    // Takes what has arrived, at most `most` bytes of it, without waiting, and adds it to `received` if given. False
+    // once the connection has closed.
+    bool take(std::size_t most, std::string* received = nullptr) {
         std::string bytes(most, '\0');
         const ssize_t count = recv(_socket, bytes.data(), most, MSG_DONTWAIT);
+        if (received && count > 0) received->append(bytes, 0, static_cast<std::size_t>(count));
         return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
     }
 
@@ -104,6 +110,8 @@ public:
         }
         return false;
     }
+
+    int socket() const { return _socket; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -120,8 +128,17 @@ private:
         return true;
     }
 
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int _socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
+
+// Lets this process open that many files, as far as the system allows.
+inline void allowSockets(int count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur >= static_cast<rlim_t>(count)) return;
+    limit.rlim_cur = std::min(limit.rlim_max, static_cast<rlim_t>(count));
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 // Idle, slow and non-reading clients of a server on 127.0.0.1, for as long as it lives. An idle one has had a request
 // answered and keeps its connection without asking more. A slow one sends the head of a request one line every
@@ -131,7 +148,8 @@ class Crowd {
 public:
     Crowd(int port, const std::string& path, int idle, int slow, std::chrono::milliseconds drip, int nonReading = 0,
           const std::string& unread = "") {
-        allowSockets(2 * (idle + slow) + 3 * nonReading + 64); // the server, and its files, may be in this process
+        // The server, and its files, may be in this process.
+        allowSockets(2 * (idle + slow) + 3 * nonReading + 64);
         for (int i = 0; i < idle; ++i) {
             RawConnection& connection = _idle.emplace_back(port);
             connection.send(RawConnection::headStart("GET", path) + "\r\n");
@@ -155,18 +173,65 @@ public:
     }
 
 private:
-    static void allowSockets(int count) {
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        if (limit.rlim_cur >= static_cast<rlim_t>(count)) return;
-        limit.rlim_cur = std::min(limit.rlim_max, static_cast<rlim_t>(count));
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-
     std::vector<RawConnection> _idle;
     std::vector<RawConnection> _slow;
     std::vector<RawConnection> _nonReading;
     std::jthread _dripping; // last, so that it stops before the connections close
+};
+
+// Clients of a server on 127.0.0.1 that keep it busy for as long as they live: each keeps `depth` requests for `path`
+// in flight, sends another as each answer comes, and connects again when the server closes its connection.
+class BusyCrowd {
+public:
+    BusyCrowd(int port, const std::string& path, int count, int depth)
+        : _port(port), _request(RawConnection::headStart("GET", path) + "\r\n"), _depth(depth) {
+        allowSockets(count + 64);
+        for (int i = 0; i < count; ++i) connect(_clients.emplace_back());
+        _asking = std::jthread([this](const std::stop_token& stop) { keepAsking(stop); });
+    }
+
+    std::size_t answers() const { return _answers; }
+
+private:
+    struct Client {
+        std::optional<RawConnection> connection;
+        std::string received;
+    };
+
+    void connect(Client& client) {
+        client.received.clear();
+        client.connection.emplace(_port);
+        for (int i = 0; i < _depth; ++i) client.connection->send(_request);
+    }
+
+    void keepAsking(const std::stop_token& stop) {
+        std::vector<pollfd> waiting(_clients.size());
+        while (!stop.stop_requested()) {
+            for (std::size_t i = 0; i < _clients.size(); ++i)
+                waiting[i] = {.fd = _clients[i].connection->socket(), .events = POLLIN};
+            if (poll(waiting.data(), waiting.size(), 50) <= 0) continue;
+            for (std::size_t i = 0; i < _clients.size(); ++i) {
+                if (waiting[i].revents == 0) continue;
+                Client& client = _clients[i];
+                if (!client.connection->take(64 * 1024, &client.received)) {
+                    connect(client);
+                    continue;
+                }
+                for (std::size_t length; (length = RawConnection::wholeLength(client.received)) > 0;) {
+                    client.received.erase(0, length);
+                    client.connection->send(_request);
+                    ++_answers;
+                }
+            }
+        }
+    }
+
+    const int _port;
+    const std::string _request;
+    const int _depth;
+    std::vector<Client> _clients;
+    std::atomic<std::size_t> _answers = 0;
+    std::jthread _asking; // last, so that it stops before the connections close
 };
 
 } // namespace vevizir

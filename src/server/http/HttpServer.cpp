@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 #include "server/http/RequestChecks.h"
+#include "server/http/Workers.h"
 
 #include <fmt/format.h>
 #include <microhttpd.h>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <fcntl.h>
 #include <netdb.h>
 #include <optional>
@@ -65,57 +65,6 @@ std::string localAddress(int socket) {
     return fmt::format("{}:{}", text, ntohs(address.sin_port));
 }
 
-// A few threads that run jobs in the order given. Once it stops, a job runs at once on the thread that gives it.
-class Workers {
-public:
-    explicit Workers(std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) _threads.emplace_back([this] { work(); });
-    }
-    Workers(const Workers&) = delete;
-    // Also when the server that owns them fails to start, whose threads would otherwise wait for ever.
-    ~Workers() { stop(); }
-
-    void run(std::function<void()> job) {
-        std::unique_lock lock(_lock);
-        if (_stopping) {
-            lock.unlock();
-            return job();
-        }
-        _jobs.push_back(std::move(job));
-        _ready.notify_one();
-    }
-
-    // Runs the jobs that were given, and ends the threads. Once is enough; again does nothing.
-    void stop() {
-        {
-            const std::scoped_lock lock(_lock);
-            _stopping = true;
-        }
-        _ready.notify_all();
-        _threads.clear();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(_lock);
-        for (;;) {
-            _ready.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty()) return;
-            const std::function<void()> job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex _lock;
-    std::condition_variable _ready;
-    std::deque<std::function<void()>> _jobs;
-    bool _stopping = false;
-    std::vector<std::jthread> _threads;
-};
-
 // One request, from the end of its head until its answer has been sent.
 struct Exchange {
     ~Exchange() { endForm(); }
@@ -135,6 +84,8 @@ struct Exchange {
     std::size_t bodySize = 0;
     bool received = false;
     bool last = false;   // the connection ends with this answer
+    bool closes = false; // the client asks that it end with this answer
+    bool ends = false;   // for either reason, or to make room for a newcomer; the answer says so
     bool queued = false; // the answer has been given to the library
     std::optional<Response> response;
 };
@@ -209,6 +160,25 @@ MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::
     const MHD_Result queued = MHD_queue_response(connection, response.status, out);
     MHD_destroy_response(out);
     return queued;
+}
+
+// Whether the client asks that the connection end with the answer: in HTTP/1.1 with the token "close" in its
+// Connection field, and in HTTP/1.0 unless it has the token "keep-alive" there.
+bool asksToClose(MHD_Connection* connection, const char* version) {
+    const char* field = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONNECTION);
+    const auto has = [&](std::string_view token) {
+        for (std::string_view rest = field ? field : ""; !rest.empty();) {
+            std::string_view item = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+            while (item.starts_with(' ') || item.starts_with('\t')) item.remove_prefix(1);
+            while (item.ends_with(' ') || item.ends_with('\t')) item.remove_suffix(1);
+            if (item.size() == token.size() && strncasecmp(item.data(), token.data(), token.size()) == 0) return true;
+        }
+        return false;
+    };
+    if (has("close")) return true;
+    return std::strcmp(version, MHD_HTTP_VERSION_1_1) != 0 &&
+           !(std::strcmp(version, MHD_HTTP_VERSION_1_0) == 0 && has("keep-alive"));
 }
 
 const MHD_ConnectionInfo& infoOf(MHD_Connection* connection, MHD_ConnectionInfoType type) {
@@ -327,6 +297,7 @@ private:
         Exchange& exchange = *static_cast<Exchange*>(*context);
         if (!exchange.begun) {
             begin(exchange, connection, path, method, version);
+            exchange.closes = asksToClose(connection, version);
             // What follows the head is not known to be a request, so the rest of the connection cannot be read.
             if (exchange.last) {
                 exchange.received = true;
@@ -345,9 +316,9 @@ private:
         if (!exchange.received) {
             exchange.received = true;
             exchange.endForm();
-            daemon(self)._connections.received(*exchange.connection);
+            const std::size_t turn = daemon(self)._connections.received(*exchange.connection);
             if (!exchange.response) {
-                daemon(self).handOver(connection, exchange);
+                daemon(self).handOver(connection, exchange, turn);
                 return MHD_YES;
             }
         }
@@ -359,17 +330,20 @@ private:
     // Once; the library may still call for the rest of the request after an early answer.
     MHD_Result queue(MHD_Connection* connection, Exchange& exchange) {
         if (std::exchange(exchange.queued, true)) return MHD_YES;
+        exchange.ends = exchange.last || exchange.closes || _connections.ending(*exchange.connection);
         std::uint64_t size = 0;
-        const MHD_Result queued = send(connection, *exchange.response, exchange.last, size);
+        const MHD_Result queued = send(connection, *exchange.response, exchange.ends, size);
         if (queued == MHD_YES) _connections.sending(*exchange.connection, size);
         return queued;
     }
 
-    static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode code) {
         if (*context == &TARGET_REFUSED) return;
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
         // Not for a head that the library refused itself, or that was refused at once.
-        if (exchange && exchange->begun) static_cast<Daemon*>(self)->_connections.answered(*exchange->connection);
+        if (exchange && exchange->begun)
+            daemon(self)._connections.answered(*exchange->connection,
+                                               exchange->ends && code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
     }
 
     static void begin(Exchange& exchange, MHD_Connection* connection, const char* path, const char* method,
@@ -406,13 +380,17 @@ private:
         } else if (exchange.form) MHD_post_process(exchange.form, body, size);
     }
 
-    // The connection sleeps while a worker handles the request, and is called again once the answer is there.
-    void handOver(MHD_Connection* connection, Exchange& exchange) {
+    // The connection sleeps while a worker handles the request, and is called again once the answer is there. Its
+    // turn is the number of answers that it has had, so that a newcomer is not kept waiting behind clients that keep
+    // requests coming.
+    void handOver(MHD_Connection* connection, Exchange& exchange, std::size_t turn) {
         MHD_suspend_connection(connection);
-        _workers.run([this, connection, &exchange] {
-            exchange.response = answer(_handler, exchange.request);
-            MHD_resume_connection(connection);
-        });
+        _workers.run(
+            [this, connection, &exchange] {
+                exchange.response = answer(_handler, exchange.request);
+                MHD_resume_connection(connection);
+            },
+            turn);
     }
 
     Handler _handler;
