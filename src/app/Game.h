@@ -43,8 +43,8 @@ struct Disks {
 // each: the program to its one game, the driver to the games that it makes one after another, and the tests and the
 // fuzzer to all of theirs, which then keep more packages read.
 struct Shared {
-    // How many of the packages read last stay read when no domain holds them any more. A player's game keeps one: the
-    // destination left, so that going back to it is quick, until another is read.
+    // How many of the packages used last stay read when no domain holds them any more. A player's game keeps one: the
+    // destination left, so that going back to it is quick, until another has been read.
     explicit Shared(std::size_t packagesKept = 1);
 
     PackageCache packages;
