@@ -11,6 +11,7 @@
 #include "engine/package/Package.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "game/model/util/ProfileImageFetcher.h"
 #include "server/LocalServer.h"
 
 namespace vevizir::inline engine {
@@ -79,6 +80,8 @@ public:
     // Null when playing on another server.
     const std::unique_ptr<server::LocalServer> server;
     const std::shared_ptr<Settings> settings;
+    // Where the pictures of the players whom this game shows are.
+    const ProfileImageFetcher portraits;
 
     Loop loop;
     ApplicationDomain domain;
