@@ -8,7 +8,7 @@
 namespace vevizir::inline engine {
 
 // The packages in memory, the most recently used first. A package is used when a domain opens it and when the last
-// domain that holds it lets it go; of those that no domain holds, the first `kept` stay and the others are freed.
+// domain that holds it lets it go. The first `kept` stay; one further back is freed as soon as no domain holds it.
 struct PackageCache::State : std::enable_shared_from_this<State> {
     struct Entry {
         std::string key;
