@@ -142,13 +142,14 @@ auto checkedFor(const ClassDomain& domain) {
 
 // Fonts and sounds are made anew for each domain, which plays and unloads its own; they share their bytes, and the
 // fonts what they measure.
-void enter(const std::shared_ptr<const Contents>& held, ClassDomain& domain) {
+void enter(const std::shared_ptr<const Contents>& held, ClassDomain& domain,
+           const std::function<void()>& whenDamaged = nullptr) {
     const Contents& contents = *held;
     domain.hold(held);
     for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes, font.measures);
     for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);
     for (const auto& sound : contents.sounds) {
-        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length));
+        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length, whenDamaged));
     }
 }
 
@@ -172,10 +173,10 @@ std::optional<std::string> identityOf(const std::filesystem::path& file) {
 
 } // namespace
 
-void openPackage(std::string_view bytes, ClassDomain& domain) {
+void openPackage(std::string_view bytes, ClassDomain& domain, const std::function<void()>& whenDamaged) {
     const auto readAnew = [&] { return read(*std::make_shared<Archive>(bytes), domain); };
     PackageCache* cache = Lent<PackageCache>::find();
-    enter(cache ? cache->recall("d" + digestOf(bytes), readAnew, checkedFor(domain)) : readAnew(), domain);
+    enter(cache ? cache->recall("d" + digestOf(bytes), readAnew, checkedFor(domain)) : readAnew(), domain, whenDamaged);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {

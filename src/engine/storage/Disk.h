@@ -7,9 +7,10 @@
 namespace vevizir::inline engine {
 
 // Every change that the game makes to its files goes through one of these calls, which do what the system's calls of
-// the same names do: each making, writing, flushing, renaming and removal of a file or a folder. Before each one, the
-// disk's fault, when it has one, may make it fail with ENOSPC, as a full disk would: tests hand in one that fails each
-// operation in turn, and so reach every state in between. Whatever hosts the game owns its disks and hands them in.
+// the same names do: each making, writing, flushing, renaming and removal of a file or a folder, and each setting of a
+// file's times. Before each one, the disk's fault, when it has one, may make it fail with ENOSPC, as a full disk would:
+// tests hand in one that fails each operation in turn, and so reach every state in between. Whatever hosts the game
+// owns its disks and hands them in.
 class Disk {
 public:
     // Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
@@ -31,6 +32,8 @@ public:
     int renameNoReplace(const char* from, const char* to);
     int link(const char* from, const char* to);
     int unlink(const char* path);
+    // With no times given: sets the file's to the present, as its use.
+    int utimes(const char* path);
 
 private:
     bool refused() const;
