@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "engine/package/Package.h"
-#include "game/model/util/ProfileImageFetcher.h"
 #include "game/shell/Client.h"
 #include "server/http/Assets.h"
 #include "server/world/World.h"
@@ -70,11 +69,11 @@ Game::Game(const Options& options, Mixer::Output sound, const Disks& disks, Shar
            server::ServerOptions serverOptions)
     : _folderLock(holdDataFolder(disks.game, options.dataFolder)), _packages(shared.packages),
       _pictures(shared.pictures), server(startServer(options, disks.server, shared, std::move(serverOptions))),
-      settings(settingsFor(options, server.get())), loop(options.seed.value_or(std::random_device()())),
-      storage(options.dataFolder, disks.game), http(options.silenceLimit * 1s), mixer(sound),
+      settings(settingsFor(options, server.get())), portraits(originOf(*settings) + "/social"),
+      loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder, disks.game),
+      http(options.silenceLimit * 1s), mixer(sound),
       device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks.game,
              disks.store) {
-    ProfileImageFetcher::baseUrl = originOf(*settings) + "/social";
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/package/Package.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "game/model/util/ProfileImageFetcher.h"
 #include "server/LocalServer.h"
 
 namespace vevizir::inline engine {
@@ -43,8 +44,8 @@ struct Disks {
 // each: the program to its one game, the driver to the games that it makes one after another, and the tests and the
 // fuzzer to all of theirs, which then keep more packages read.
 struct Shared {
-    // How many of the packages read last stay read when no domain holds them any more. A player's game keeps one: the
-    // destination left, so that going back to it is quick, until another is read.
+    // How many of the packages used last stay read when no domain holds them any more. A player's game keeps one: the
+    // destination left, so that going back to it is quick, until another has been read.
     explicit Shared(std::size_t packagesKept = 1);
 
     PackageCache packages;
@@ -79,6 +80,8 @@ public:
     // Null when playing on another server.
     const std::unique_ptr<server::LocalServer> server;
     const std::shared_ptr<Settings> settings;
+    // Where the pictures of the players whom this game shows are.
+    const ProfileImageFetcher portraits;
 
     Loop loop;
     ApplicationDomain domain;

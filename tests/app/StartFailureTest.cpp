@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/Report.h"
 #include "engine/storage/Files.h"
+#include "game/model/util/ProfileImageFetcher.h"
 #include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
@@ -46,6 +47,21 @@ TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
     const Game first({.dataFolder = shared}, Mixer::Output::silent, {disk, disk, databaseDisk}, caches);
     EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
                                          HasSubstr("Close that one first")));
+}
+
+// The engine's facilities are found through one pointer each, which a second game made while one plays would take over.
+TEST(StartFailure, ASecondGameWhileOneRunsIsRefusedAndLeavesTheFirstAsItWas) {
+    const TemporaryFolder temporary;
+    Disk disk;
+    Shared caches;
+    const server::Disk databaseDisk;
+    const Game first({.dataFolder = temporary.path() / "first"}, Mixer::Output::silent, {disk, disk, databaseDisk},
+                     caches);
+    const std::string portrait = ProfileImageFetcher::GetImageUrl("4");
+    EXPECT_THAT(failureOn(temporary.path() / "second"), HasSubstr("one runs at a time: end it before making another"));
+    EXPECT_EQ(&Loop::current(), &first.loop);
+    EXPECT_EQ(Lent<PackageCache>::find(), &caches.packages);
+    EXPECT_EQ(ProfileImageFetcher::GetImageUrl("4"), portrait);
 }
 
 // As the README shows: a server started by itself, and a game that plays on it, share one folder.

@@ -2,12 +2,12 @@
 
 #include "engine/core/Failure.h"
 
-#include <utility>
-
 namespace vevizir::inline engine {
 
 // Base of the few facilities that any view may reach without being handed them: the loop, the stage, the HTTP client.
-// Whoever runs the game makes one of each; it is current for as long as it lives.
+// Whoever runs the game makes one of each; it is current for as long as it lives. Each is found through one pointer for
+// the whole process, so one game runs at a time: making a second of a kind while one lives fails, and leaves the first
+// as it was. Games made one after another each have their own.
 template <class Facility>
 class Current {
 public:
@@ -18,16 +18,20 @@ public:
     static bool exists() { return _current != nullptr; }
 
 protected:
-    Current() : _previous(std::exchange(_current, this)) {}
-    ~Current() { _current = _previous; }
+    Current() {
+        if (_current) {
+            fail("a game is already running in this process, and one runs at a time: end it before making another");
+        }
+        _current = this;
+    }
+    ~Current() { _current = nullptr; }
 
 private:
     static inline Current* _current = nullptr;
-    Current* _previous;
 };
 
 // Makes an object that outlives one game current for as long as this lives. Whoever makes the games owns the object
-// and hands it to each, so that games made one after another, or side by side, share it as their maker chooses.
+// and hands it to each, so that games made one after another share it as their maker chooses.
 template <class Shared>
 class Lent final : public Current<Lent<Shared>> {
 public:

@@ -72,6 +72,19 @@ private:
     mutable HitCells _hitCells;
 };
 
+// What an entry of the map costs the heap: its node, which holds the key and the value beside the tree's three links
+// and colour, and the blocks of the digest (when it is too long to stay inside the key) and of the cells, packed in
+// words. A picture of a single cell costs some 190 bytes, and one of the most cells some 32 kilobytes.
+std::size_t costOf(const std::string& digest, const HitCells& cells) {
+    constexpr std::size_t BLOCK = 16; // the allocator's header and rounding of each block
+    constexpr std::size_t SHORT_STRING = 15;
+    constexpr std::size_t WORD = sizeof(std::size_t);
+    constexpr std::size_t NODE = 4 * sizeof(void*) + sizeof(std::string) + sizeof(HitCells) + BLOCK;
+    const std::size_t key = digest.size() > SHORT_STRING ? digest.size() + 1 + BLOCK : 0;
+    const std::size_t bits = (cells.size() + 8 * WORD - 1) / (8 * WORD) * WORD + BLOCK;
+    return NODE + key + bits;
+}
+
 } // namespace
 
 std::optional<PictureCache::HitCells> PictureCache::find(const std::string& digest) const {
@@ -81,9 +94,10 @@ std::optional<PictureCache::HitCells> PictureCache::find(const std::string& dige
 }
 
 void PictureCache::add(const std::string& digest, const HitCells& cells) {
+    const std::size_t cost = costOf(digest, cells);
     const std::scoped_lock lock(_mutex);
-    if (_cells + cells.size() > MOST_CELLS) _pictures.clear(), _cells = 0;
-    if (_pictures.try_emplace(digest, cells).second) _cells += cells.size();
+    if (_bytes + cost > MOST_BYTES) _pictures.clear(), _bytes = 0;
+    if (_pictures.try_emplace(digest, cells).second) _bytes += cost;
 }
 
 std::shared_ptr<const Image> Image::fromSource(Source source, const Rect& area) {

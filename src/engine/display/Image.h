@@ -24,11 +24,12 @@ public:
     void add(const std::string& digest, const HitCells& cells);
 
 private:
-    static constexpr std::size_t MOST_CELLS = 1 << 24; // two megabytes of them
+    // What the entries may cost the heap, in bytes; it is cleared when a new one would take it past this.
+    static constexpr std::size_t MOST_BYTES = 2 << 20;
 
     mutable std::mutex _mutex;
     std::map<std::string, HitCells> _pictures;
-    std::size_t _cells = 0;
+    std::size_t _bytes = 0;
 };
 
 // Rows of 0xAARRGGBB, not premultiplied.

@@ -10,11 +10,7 @@
 #include "engine/package/Archive.h"
 #include "engine/package/ClipReader.h"
 
-#include <algorithm>
-#include <deque>
-#include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
@@ -137,9 +133,11 @@ std::shared_ptr<const Contents> read(Archive& archive, const ClassDomain& domain
 }
 
 // Its clips may hold clips of the domain, which need not be the one that it was first read for.
-void checkNesting(const Contents& contents, const ClassDomain& domain) {
-    NestingCheck nesting(contents.clips, domain);
-    for (const auto& [name, clip] : contents.clips) nesting.check(*clip);
+auto checkedFor(const ClassDomain& domain) {
+    return [&domain](const Contents& contents) {
+        NestingCheck nesting(contents.clips, domain);
+        for (const auto& [name, clip] : contents.clips) nesting.check(*clip);
+    };
 }
 
 // Fonts and sounds are made anew for each domain, which plays and unloads its own; they share their bytes, and the
@@ -175,61 +173,10 @@ std::optional<std::string> identityOf(const std::filesystem::path& file) {
 
 } // namespace
 
-struct PackageCache::State {
-    explicit State(std::size_t kept) : kept(kept) {}
-
-    // Recalls the package of that key, or reads it anew and remembers it.
-    std::shared_ptr<const Contents> recall(const std::string& key, const ClassDomain& domain,
-                                           const std::function<std::shared_ptr<const Contents>()>& readAnew) {
-        std::shared_ptr<const Contents> oldest;
-        {
-            const std::scoped_lock lock(mutex);
-            if (const auto found = known.find(key); found != known.end()) {
-                if (auto contents = found->second.lock()) {
-                    checkNesting(*contents, domain);
-                    return contents;
-                }
-            }
-            // Room is made before the reading, so that no more than `kept` packages that no domain holds are in
-            // memory at once, not even while another is read.
-            if (kept > 0 && recent.size() == kept) {
-                oldest = std::move(recent.front());
-                recent.pop_front();
-            }
-        }
-        oldest.reset(); // out of the lock, as it may free a whole package
-        std::shared_ptr<const Contents> contents = readAnew();
-        const std::scoped_lock lock(mutex);
-        std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
-        known[key] = contents;
-        if (kept > 0) {
-            while (recent.size() >= kept) recent.pop_front();
-            recent.push_back(contents);
-        }
-        return contents;
-    }
-
-    const std::size_t kept;
-    mutable std::mutex mutex;
-    // By the digest of a downloaded package's bytes, or an installed one's identity, with a letter for which it is.
-    std::map<std::string, std::weak_ptr<const Contents>> known;
-    std::deque<std::shared_ptr<const Contents>> recent; // the last `kept` read
-};
-
-PackageCache::PackageCache(std::size_t kept) : _state(std::make_unique<State>(kept)) {}
-
-PackageCache::~PackageCache() = default;
-
-std::size_t PackageCache::inMemory() const {
-    const std::scoped_lock lock(_state->mutex);
-    return static_cast<std::size_t>(
-        std::ranges::count_if(_state->known, [](const auto& entry) { return !entry.second.expired(); }));
-}
-
 void openPackage(std::string_view bytes, ClassDomain& domain, const std::function<void()>& whenDamaged) {
     const auto readAnew = [&] { return read(*std::make_shared<Archive>(bytes), domain); };
     PackageCache* cache = Lent<PackageCache>::find();
-    enter(cache ? cache->_state->recall("d" + digestOf(bytes), domain, readAnew) : readAnew(), domain, whenDamaged);
+    enter(cache ? cache->recall("d" + digestOf(bytes), readAnew, checkedFor(domain)) : readAnew(), domain, whenDamaged);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {
@@ -237,7 +184,7 @@ void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain
     PackageCache* cache = Lent<PackageCache>::find();
     // A file that cannot be looked at is left for the archive to report.
     const std::optional<std::string> identity = cache ? identityOf(file) : std::nullopt;
-    enter(identity ? cache->_state->recall("i" + *identity, domain, readAnew) : readAnew(), domain);
+    enter(identity ? cache->recall("i" + *identity, readAnew, checkedFor(domain)) : readAnew(), domain);
 }
 
 } // namespace vevizir::inline engine

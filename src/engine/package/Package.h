@@ -15,12 +15,14 @@ inline constexpr std::size_t MAX_PACKAGE_BYTES = 256 * 1024 * 1024;
 // Packages as they were read, so that one opened again is not read again: the game opens a destination's package at
 // every visit, and a program that makes one game after another (a test, the driver) opens the built-in package each
 // time. A downloaded package is known by a digest of its bytes, one that came with the game by its file's identity
-// (see Package.cpp). A package is kept while a domain that it was opened into holds it, and the last few read are kept
-// besides when the owner asks for it. Whoever makes games owns one and hands it to them (see `Lent`); safe on any
-// thread.
+// (see Package.cpp). A package is kept while a domain that it was opened into holds it, and when the owner asks for it
+// the few used last besides: a package is used when a domain opens it and when the last domain that holds it lets it
+// go, so that a destination left stays after a bonus game played in it. The least recently used goes first, and
+// nothing goes to make room for a package before that package has been read. Whoever makes games owns one and hands
+// it to them (see `Lent`); safe on any thread.
 class PackageCache {
 public:
-    // `kept`: how many of the packages read last stay in memory when no domain holds them any more.
+    // `kept`: how many of the packages used last stay in memory when no domain holds them any more.
     explicit PackageCache(std::size_t kept = 0);
     ~PackageCache();
     PackageCache(const PackageCache&) = delete;
@@ -30,12 +32,20 @@ public:
     std::size_t inMemory() const;
 
     struct Contents;
-    struct State;
 
 private:
     friend void openPackage(std::string_view, ClassDomain&, const std::function<void()>&);
     friend void openInstalledPackage(const std::filesystem::path&, ClassDomain&);
-    std::unique_ptr<State> _state;
+
+    using Reader = std::function<std::shared_ptr<const Contents>()>;
+    using Check = std::function<void(const Contents&)>;
+    // The package of that key, for a domain to hold: the one in memory, once `checkRecalled` has passed it, or else
+    // what `readAnew` reads, which is remembered. Throws what either throws.
+    std::shared_ptr<const Contents> recall(const std::string& key, const Reader& readAnew, const Check& checkRecalled);
+
+    struct State;
+    // Shared with what the domains hold of its packages, which tell it when they let one go.
+    std::shared_ptr<State> _state;
 };
 
 // Enters the clips, sounds and fonts of a package (made by tools/pack) into the domain, which holds them until it is

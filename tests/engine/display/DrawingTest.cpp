@@ -1,3 +1,4 @@
+#include "engine/core/Digest.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Renderer.h"
@@ -8,6 +9,12 @@
 #include "support/TemporaryFolder.h"
 
 #include <fstream>
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own allocator, which the C library does not see; declared here as gcc ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace vevizir {
 namespace {
@@ -191,6 +198,28 @@ TEST(Image, APictureFromAFileLetsTapsThroughItsClearPartEachTimeThatItIsMade) {
         EXPECT_TRUE(image->covers({8, 8}) && image->covers({30, 60}));
         EXPECT_FALSE(image->covers({34, 8}) || image->covers({60, 60}) || image->covers({70, 8}));
     }
+}
+
+// Bytes that the program has asked of the heap and not given back.
+std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST(PictureCache, ManyTinyPicturesHoldNoMoreOfTheHeapThanItsBound) {
+    constexpr std::size_t BOUND = 2 << 20;
+    const std::string large = digestOf("a picture of the most cells");
+    PictureCache cache;
+    const std::size_t before = heapInUse();
+    for (int picture = 0; picture < 100'000; ++picture) cache.add(digestOf(std::to_string(picture)), {true});
+    EXPECT_LT(heapInUse() - before, BOUND + BOUND / 4);
+
+    // The bound still holds a picture of the most cells.
+    cache.add(large, PictureCache::HitCells(512 * 512, true));
+    EXPECT_EQ(cache.find(large)->size(), 512u * 512);
 }
 
 TEST(Image, ResamplingTakesNoColourFromClearPixels) {

@@ -9,6 +9,7 @@
 #include "support/ArtFolder.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <zip.h>
 
 namespace vevizir {
@@ -34,8 +35,15 @@ protected:
         return result("forged");
     }
 
-    PackageCache packages;
-    const Lent<PackageCache> lent{packages};
+    // Reads from now on through a cache that keeps that many packages besides those that a domain holds.
+    void keep(std::size_t kept) {
+        lent.reset();
+        packages.emplace(kept);
+        lent.emplace(*packages);
+    }
+
+    std::optional<PackageCache> packages{std::in_place};
+    std::optional<Lent<PackageCache>> lent{std::in_place, *packages};
     std::shared_ptr<ClassDomain> domain = std::make_shared<ClassDomain>();
 };
 
@@ -178,11 +186,10 @@ TEST_F(Package, IsReleasedOnceNoDomainHoldsItUnlessTheCacheKeepsIt) {
     EXPECT_FALSE(clip.expired()) << "while the later domain holds it";
     later->unload();
     EXPECT_TRUE(clip.expired());
-    EXPECT_EQ(packages.inMemory(), 0u);
+    EXPECT_EQ(packages->inMemory(), 0u);
 
-    // A cache that keeps the last package read, as the tests' and the fuzzer's do.
-    PackageCache keeping(1);
-    const Lent<PackageCache> kept(keeping);
+    // A cache that keeps the package used last, as a player's game does.
+    keep(1);
     openPackage(first, *domain);
     const std::weak_ptr<const ClipDefinition> keptClip = domain->clip("First").definition;
     domain->unload();
@@ -191,8 +198,33 @@ TEST_F(Package, IsReleasedOnceNoDomainHoldsItUnlessTheCacheKeepsIt) {
     EXPECT_EQ(domain->clip("First").definition, keptClip.lock());
     openPackage(second, *later);
     domain->unload();
-    EXPECT_TRUE(keptClip.expired()) << "kept only while it was the last read";
-    EXPECT_EQ(keeping.inMemory(), 1u);
+    EXPECT_FALSE(keptClip.expired()) << "let go of after the other was read";
+    later->unload();
+    EXPECT_TRUE(keptClip.expired()) << "used before the other was let go of";
+    EXPECT_EQ(packages->inMemory(), 1u);
+}
+
+TEST_F(Package, TheLeastRecentlyUsedGoesFirstAndOnlyOnceAnotherHasBeenRead) {
+    keep(2);
+    const std::string first = forged(R"({"format": 1, "clips": {"First": {}}})");
+    const std::string second = forged(R"({"format": 1, "clips": {"Second": {}}})");
+    const std::string third = forged(R"({"format": 1, "clips": {"Third": {}}})");
+    const std::string damaged = forged(R"({"format": 1, "clips": {"Holder": {"parts": [{"clip": "Ghost"}]}}})");
+    openPackage(first, *domain);
+    const std::weak_ptr<const ClipDefinition> firstClip = domain->clip("First").definition;
+    domain->unload();
+    openPackage(second, *domain);
+    const std::weak_ptr<const ClipDefinition> secondClip = domain->clip("Second").definition;
+    domain->unload();
+    openPackage(first, *domain);
+    domain->unload();
+
+    EXPECT_THROW(openPackage(damaged, *domain), Failure);
+    EXPECT_EQ(packages->inMemory(), 2u) << "a read that fails costs no package";
+    openPackage(third, *domain);
+    EXPECT_FALSE(firstClip.expired());
+    EXPECT_TRUE(secondClip.expired());
+    EXPECT_EQ(packages->inMemory(), 2u);
 }
 
 TEST_F(Package, TheFontsOfAPackageInTwoDomainsMeasureAlikeAndEachFaceAsItself) {

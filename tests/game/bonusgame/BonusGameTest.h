@@ -19,7 +19,8 @@ protected:
 
     enum class Luck { best, worst };
 
-    BonusGameTest() {
+    // Sharing that with other games, instead of what the other tests share.
+    explicit BonusGameTest(std::shared_ptr<app::Shared> shared = sharedByTests()) : GameTest(std::move(shared)) {
         logIn();
         server().changePlayer({.coins = 50'000, .level = 30, .firstTimer = false});
         quit();

@@ -1,5 +1,7 @@
 #include "BonusGameTest.h"
 #include "engine/core/Text.h"
+#include "engine/display/ClipDefinition.h"
+#include "game/slot/reels/ReelsHolder.h"
 
 namespace vevizir::bonusgame {
 namespace {
@@ -128,6 +130,32 @@ TEST_F(BonusGameTest, LeavingTheSlotEndsTheGameAndItsTimers) {
     wait(8s);
     EXPECT_EQ(requestsTo("bonus_result").size(), 1U);
     expectTheServersBalance();
+}
+
+// A player's game keeps, of the packages that no domain holds, only the one used last. The bonus game's package is read
+// while the destination's is held, and is let go of first.
+class PlayersBonusGameTest : public BonusGameTest {
+protected:
+    PlayersBonusGameTest() : BonusGameTest(std::make_shared<app::Shared>()) {}
+
+    std::shared_ptr<const ClipDefinition> aSymbolsArt() {
+        return dynamic_cast<slot::ReelsHolder&>(find("ReelsHolder")).symbolAt({0, 0})->clipClass().definition;
+    }
+};
+
+TEST_F(PlayersBonusGameTest, TheDestinationLeftAfterABonusGameIsNotReadAgain) {
+    openDestination(MULTIPLE_SCREENS);
+    const std::weak_ptr<const ClipDefinition> art = aSymbolsArt();
+    startBonusGame();
+    playToResults();
+    closeResults();
+    wait(20s);
+    leaveDestination();
+    EXPECT_FALSE(art.expired());
+    EXPECT_EQ(sharing().packages.inMemory(), 2u) << "the built-in package and the destination's";
+
+    openDestination(MULTIPLE_SCREENS);
+    EXPECT_EQ(aSymbolsArt(), art.lock());
 }
 
 // The parameter stands in for the package's name.

@@ -52,7 +52,7 @@ TEST(Addresses, OfPackagesAndPictures) {
     EXPECT_EQ(packageVariant("/a.pkg?from=b.pkg", "_android"), "/a_android.pkg?from=b");
     EXPECT_EQ(packageVariant("/bonus", "_android"), "/bonus");
 
-    ProfileImageFetcher::baseUrl = "http://host/social";
+    const ProfileImageFetcher portraits("http://host/social");
     EXPECT_EQ(ProfileImageFetcher::GetImageUrl("17", "large"), "http://host/social/17/picture?type=large");
     EXPECT_EQ(ProfileImageFetcher::GetImageUrl(""), "http://host/social/null/picture");
     EXPECT_EQ(ProfileImageFetcher::GetImageUrl("../spin?"), "http://host/social/..%2Fspin%3F/picture");
