@@ -18,8 +18,8 @@ inline constexpr std::size_t MAX_PACKAGE_BYTES = 256 * 1024 * 1024;
 // (see Package.cpp). A package is kept while a domain that it was opened into holds it, and when the owner asks for it
 // the few used last besides: a package is used when a domain opens it and when the last domain that holds it lets it
 // go, so that a destination left stays after a bonus game played in it. The least recently used goes first, and
-// nothing goes to make room for a package before that package has been read. Whoever makes games owns one and hands
-// it to them (see `Lent`); safe on any thread.
+// it goes before a new package is read, so that not even a read makes more be in memory. Whoever makes games owns one
+// and hands it to them (see `Lent`); safe on any thread.
 class PackageCache {
 public:
     // `kept`: how many of the packages used last stay in memory when no domain holds them any more.

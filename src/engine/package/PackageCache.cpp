@@ -49,9 +49,18 @@ struct PackageCache::State : std::enable_shared_from_this<State> {
     // Puts it first, and frees those that no domain holds beyond the first `kept`.
     void use(Entries::iterator entry, Dropped& dropped) {
         entries.splice(entries.begin(), entries, entry);
+        dropBeyond(kept, dropped);
+    }
+
+    // Before a package is read, which will stand first: so that no more are in memory that no domain holds than the
+    // cache keeps, not even while it is read.
+    void makeRoom(Dropped& dropped) { dropBeyond(kept > 0 ? kept - 1 : 0, dropped); }
+
+    // Frees those that no domain holds beyond the first `places`.
+    void dropBeyond(std::size_t places, Dropped& dropped) {
         std::size_t place = 0;
         for (auto it = entries.begin(); it != entries.end(); ++place) {
-            if (place < kept || it->holders > 0) {
+            if (place < places || it->holders > 0) {
                 ++it;
                 continue;
             }
@@ -80,19 +89,22 @@ std::size_t PackageCache::inMemory() const {
 std::shared_ptr<const PackageCache::Contents> PackageCache::recall(const std::string& key, const Reader& readAnew,
                                                                    const Check& checkRecalled) {
     State& state = *_state;
-    State::Dropped dropped;
     std::shared_ptr<const Contents> recalled;
     {
+        State::Dropped dropped; // freed once the lock is released, and before a read
         const std::scoped_lock lock(state.mutex);
         if (const auto found = state.byKey.find(key); found != state.byKey.end())
             recalled = state.lease(found->second, dropped);
+        else state.makeRoom(dropped);
     }
     if (recalled) {
         checkRecalled(*recalled);
         return recalled;
     }
-    // Read out of the lock, and before anything is let go, so that a read that fails costs no package.
+    // Read out of the lock. A read that fails has cost the package let go of to make room, which is read again from
+    // its file when it is opened next; that is cheaper than holding one more package at every read.
     const std::shared_ptr<const Contents> contents = readAnew();
+    State::Dropped dropped;
     const std::scoped_lock lock(state.mutex);
     auto found = state.byKey.find(key);
     if (found == state.byKey.end()) { // else another thread has read it meanwhile

@@ -204,7 +204,7 @@ TEST_F(Package, IsReleasedOnceNoDomainHoldsItUnlessTheCacheKeepsIt) {
     EXPECT_EQ(packages->inMemory(), 1u);
 }
 
-TEST_F(Package, TheLeastRecentlyUsedGoesFirstAndOnlyOnceAnotherHasBeenRead) {
+TEST_F(Package, TheLeastRecentlyUsedGoesFirstAndMakesRoomBeforeARead) {
     keep(2);
     const std::string first = forged(R"({"format": 1, "clips": {"First": {}}})");
     const std::string second = forged(R"({"format": 1, "clips": {"Second": {}}})");
@@ -220,7 +220,7 @@ TEST_F(Package, TheLeastRecentlyUsedGoesFirstAndOnlyOnceAnotherHasBeenRead) {
     domain->unload();
 
     EXPECT_THROW(openPackage(damaged, *domain), Failure);
-    EXPECT_EQ(packages->inMemory(), 2u) << "a read that fails costs no package";
+    EXPECT_EQ(packages->inMemory(), 1u) << "room is made before a read, so that no more are in memory than are kept";
     openPackage(third, *domain);
     EXPECT_FALSE(firstClip.expired());
     EXPECT_TRUE(secondClip.expired());
