@@ -21,7 +21,8 @@ public:
     EncryptedStore(const std::filesystem::path& folder, Disk& disk);
 
     std::optional<std::string> get(std::string_view key);
-    // Both are on the disk when they return. When the disk refuses they throw a Failure and change nothing.
+    // Both have taken effect when they return, and are on the disk unless it could not flush their folder (see
+    // writeFile). When the disk refuses they throw a Failure and change nothing.
     void set(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 

@@ -131,7 +131,7 @@ struct FailingDisk {
     const long nth;
     const bool persistently;
     long count = 0;
-    Disk disk{[this] { return ++count == nth || (persistently && count >= nth); }};
+    Disk disk{[this](Disk::Operation) { return ++count == nth || (persistently && count >= nth); }};
 };
 
 // A store that its key does not open, as another folder's key would leave it. Gives what its files hold.
@@ -142,9 +142,10 @@ std::map<std::string, std::string> damagedStore(Disk& disk, const fs::path& fold
     return filesOf(folder, "secrets.");
 }
 
-// Each of the making, writing, flushing and renaming of the file, and the flushing of its folder, after which alone
-// its new name survives a power cut.
-TEST_F(StorageTest, AWriteOfWhichAnyStepFailsIsAFailure) {
+// Each of the making, writing, flushing and renaming of the file fails the write, and leaves the old file. The flush of
+// its folder, after which alone its new name survives a power cut, comes once that name is in place: when it fails,
+// the write is done all the same, as every reader finds it.
+TEST_F(StorageTest, AWriteFailsOnlyBeforeItsNewNameIsInPlace) {
     const fs::path file = folder / "receipts";
     FailingDisk counting(0);
     writeFile(counting.disk, file, "old", Durability::survivesPowerLoss);
@@ -153,7 +154,8 @@ TEST_F(StorageTest, AWriteOfWhichAnyStepFailsIsAFailure) {
     for (long nth = 1; nth <= steps; ++nth) {
         SCOPED_TRACE(nth);
         FailingDisk failing(nth);
-        EXPECT_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss), Failure);
+        if (nth < steps) EXPECT_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss), Failure);
+        else EXPECT_NO_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss));
         EXPECT_EQ(readFile(file), nth < steps ? "old" : "new");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a file is left behind";
         writeFile(disk, file, "old", Durability::lazy);
