@@ -91,6 +91,29 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
     }
 }
 
+TEST_F(StorageTest, AStoreWhoseBoxOrKeyCannotBeReadIsSetAsideToo) {
+    for (const std::string name : {"secrets.box", "secrets.key"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        storage.secrets.set("token", "old");
+        fs::remove(folder / name);
+        fs::create_directory(folder / name);
+
+        storage.secrets.open();
+        EXPECT_TRUE(storage.secrets.takeSetAside());
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+        const auto box = std::ranges::find_if(names, [](const auto& name) { return name.starts_with("secrets.box."); });
+        ASSERT_NE(box, names.end());
+        const std::string suffix = box->substr(std::string_view("secrets.box").size());
+        EXPECT_THAT(suffix, MatchesRegex(R"(\.unreadable-[0-9]{8}-[0-9]{6})"));
+        EXPECT_THAT(names, UnorderedElementsAre("secrets.box" + suffix, "secrets.key" + suffix));
+        EXPECT_TRUE(fs::is_directory(folder / (name + suffix)));
+        storage.secrets.set("token", "new");
+        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+    }
+}
+
 TEST_F(StorageTest, NoStoreOrAKeyAloneIsNoDamage) {
     EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
     storage.secrets.set("token", "old");
@@ -194,6 +217,21 @@ TEST_F(StorageTest, ABoxAndItsKeyAreSetAsideTogetherOrNotAtAll) {
         } else {
             EXPECT_EQ(now, damaged);
         }
+    }
+}
+
+// Whoever opens it can say which files to move.
+TEST_F(StorageTest, AStoreThatCannotBeSetAsideFailsToOpenAndNamesBothFiles) {
+    for (const long nth : {1, 2}) {
+        SCOPED_TRACE(nth);
+        const auto damaged = damagedStore(disk, folder);
+        FailingDisk failing(nth);
+        EncryptedStore secrets(folder, failing.disk);
+        EXPECT_THAT([&] { secrets.open(); },
+                    ThrowsMessage<Failure>(AllOf(HasSubstr((folder / "secrets.box").string()),
+                                                 HasSubstr((folder / "secrets.key").string()))));
+        EXPECT_EQ(filesOf(folder, "secrets."), damaged);
+        EXPECT_FALSE(secrets.takeSetAside());
     }
 }
 
