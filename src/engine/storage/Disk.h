@@ -13,6 +13,8 @@ namespace vevizir::inline engine {
 // in between. Whatever hosts the game owns its disks and hands them in.
 class Disk {
 public:
+    // The flush of a folder comes after a write's new name is in place; every other operation is a change to a file or
+    // a folder.
     enum class Operation { fileChange, folderFlush };
     // Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
     using Fault = std::function<bool(Operation)>;
