@@ -23,7 +23,8 @@ Millis timeOf(const Callback& work) {
     return std::chrono::steady_clock::now() - start;
 }
 
-WatchedPlayer::WatchedPlayer() : Player({.seed = 1}, FIXED_DATE) {
+WatchedPlayer::WatchedPlayer(const std::filesystem::path& dataFolder)
+    : Player({.dataFolder = dataFolder, .seed = 1}, FIXED_DATE) {
     onFrame = [this] { framesDrawn += renderer.present(game().stage.drawList()); };
 }
 

@@ -23,7 +23,8 @@ Millis timeOf(const Callback& work);
 // A player whose every frame is drawn by the software renderer.
 class WatchedPlayer : public drive::Player {
 public:
-    WatchedPlayer();
+    // On a temporary data folder, or on `dataFolder`.
+    explicit WatchedPlayer(const std::filesystem::path& dataFolder = {});
 
     // Into the lobby, past the tutorials, with every destination open and coins to spare.
     void arriveSeasoned();

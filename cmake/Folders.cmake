@@ -27,5 +27,6 @@ folder(game/social       ON game/kit)
 folder(game/slot         ON game/outcome game/bonusgame)
 folder(game/shell        ON game/slot game/lobby game/shop game/popup game/social)
 
-folder(server)
-folder(app               ON game/shell server)
+folder(options)
+folder(server            ON options)
+folder(app               ON game/shell server options)

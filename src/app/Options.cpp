@@ -1,14 +1,17 @@
 #include "app/Options.h"
 
 #include "engine/core/Failure.h"
+#include "options/Numbers.h"
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 namespace vevizir::app {
+
+using options::addNumberOption;
+using options::ANY_NUMBER;
+using options::numberFrom;
+using options::WHOLE_NUMBER;
+
 namespace {
 
 std::filesystem::path userFolder(const char* variable, const char* belowHome) {
@@ -17,49 +20,6 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / belowHome / "vevizir";
 }
-
-// Every number of the command line and of the settings file is read by this one rule: the whole text, in decimal, as
-// std::from_chars reads it. A blank before or after, a "+", and a hexadecimal number are all refused alike.
-template <class Number>
-std::optional<Number> readNumber(std::string_view text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
-}
-
-// A number option's bounds, for the settings file as for the command line. NaN compares false with any bound, so it
-// is refused by name, as infinity is, and in the same words as a number beyond the bounds: "... is not <what>".
-CLI::Validator numberWithin(double least, double most, const std::string& what) {
-    return {[=](std::string& text) {
-                const std::optional<double> number = readNumber<double>(text);
-                const bool within = number && std::isfinite(*number) && *number >= least && *number <= most;
-                return within ? std::string() : fmt::format("{} is not {}", text, what);
-            },
-            what};
-}
-
-const CLI::Validator WHOLE_NUMBER(
-    [](std::string& text) {
-        return readNumber<std::uint64_t>(text) ? std::string() : fmt::format("{} is not a whole number", text);
-    },
-    "a whole number");
-
-// The option's text is read by `readNumber` once the check has passed it, and not by the parser's own rules.
-template <class Number, class Target>
-CLI::Option* addNumberOption(CLI::App& parser, const char* name, Target& value, const char* help,
-                             const CLI::Validator& check) {
-    const auto store = [&value](const std::string& text) { value = readNumber<Number>(text).value(); };
-    return parser.add_option_function<std::string>(name, store, help)->check(check)->type_name("NUMBER");
-}
-
-CLI::Validator numberFrom(double least, double most) {
-    return numberWithin(least, most, fmt::format("a number from {:g} to {:g}", least, most));
-}
-
-const CLI::Validator ANY_NUMBER =
-    numberWithin(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), "a finite number");
 
 // The settings file is read whole before the game starts: a device could be read until memory runs out, and a pipe
 // could keep the game waiting for ever. One that is missing is left to the parser, which knows whether it was named.
@@ -97,7 +57,7 @@ void addSettings(CLI::App& parser, Options& options) {
     };
     Settings& settings = options.settings;
     add("--config-url", settings.CONFIG_DATA_URL, "Start-up configuration to use in place of the local server's");
-    addNumber("--silence-limit", options.silenceLimit, "Seconds until a silent connection has failed",
+    addNumber("--silence-limit", options.silenceLimit, "Seconds until a silent or crawling connection has failed",
               numberFrom(1, 3600));
     add("--analytics-account", settings.analyticsAccount, "Account under which analytics events are noted");
     add("--test-account-ids", settings.testAccountIds, "Social-network ids of test accounts");

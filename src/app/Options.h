@@ -13,11 +13,12 @@ struct Options {
     std::filesystem::path dataFolder; // empty when none was named
     bool fullscreen = false;
     bool verbose = false;
-    double silenceLimit = 60; // seconds until a silent connection has failed
+    double silenceLimit = 60; // seconds until a silent or crawling connection has failed
 
     // The driver's.
     std::optional<std::uint64_t> seed;
-    double scale = 1; // of its screenshots
+    double scale = 1;     // of its screenshots
+    bool audible = false; // through the sound device, as the game plays; silent otherwise
 };
 
 enum class Program { game, driver };

@@ -19,7 +19,8 @@ public:
     virtual void trackPage(const std::string& page) = 0;
 };
 
-// Writes one JSON object a line into a file. Nothing leaves the machine.
+// Writes one JSON object a line into a file, which is set aside as an older one once it is large. Nothing leaves the
+// machine.
 class LocalAnalytics final : public IAnalytics {
 public:
     // Changes the file through `disk`, which outlives it.
@@ -36,6 +37,8 @@ private:
     Disk& _disk;
     std::filesystem::path _file;
     std::optional<std::string> _account;
+    // Of the file, in bytes, once read.
+    std::optional<std::uintmax_t> _size;
 };
 
 } // namespace vevizir::device

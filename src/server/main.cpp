@@ -1,9 +1,12 @@
+#include "options/Numbers.h"
 #include "server/LocalServer.h"
-
-#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <iostream>
+
+using vevizir::options::addNumberOption;
+using vevizir::options::WHOLE_NUMBER;
+using vevizir::options::wholeNumberFrom;
 
 namespace {
 
@@ -31,9 +34,10 @@ int main(int argc, char** argv) {
     vevizir::server::ServerOptions options;
     CLI::App app("The game server of Vevizir. Prints the address of its configuration once it listens.");
     app.add_option("--data-dir", options.dataFolder, "Folder of the database and the store's key")->required();
-    app.add_option("--port", options.port, "Port to listen on; a free one if left out")->check(CLI::Range(0, 65535));
+    addNumberOption<int>(app, "--port", options.port, "Port to listen on; a free one if left out",
+                         wholeNumberFrom(0, 65535));
     app.add_option("--host", options.host, "IPv4 address to listen on")->capture_default_str();
-    app.add_option("--seed", options.seed, "Makes the reels repeatable");
+    addNumberOption<std::uint64_t>(app, "--seed", options.seed, "Makes the reels repeatable", WHOLE_NUMBER);
     app.add_option("--share-dir", options.shareFolder, "Folder of world/ and assets/; the installed one if left out");
     CLI11_PARSE(app, argc, argv);
 

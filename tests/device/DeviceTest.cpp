@@ -17,9 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Social = SocialNetworkEvent;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::MatchesRegex;
 
 constexpr const char* FRIENDS = R"({"playerName": "Alex Morgan", "friends": [
@@ -219,6 +223,27 @@ TEST_F(DeviceTest, AnalyticsKeepALineAnEventOnceStarted) {
     device->analytics->trackEvent("client", "open", "two\nlines");
     EXPECT_THAT(readFile(settings.dataFolder / "analytics.log").value(),
                 MatchesRegex("[^\n]*\"action\":\"Launch\".\n[^\n]*\"label\":\"two.nlines\".\n"));
+}
+
+TEST_F(DeviceTest, AnalyticsCutALongLabelAndSetTheLogAsideWhenItIsLarge) {
+    const fs::path log = settings.dataFolder / "analytics.log";
+    const fs::path older = log.string() + ".old";
+    const auto repeated = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int time = 0; time < times; ++time) repeated += text;
+        return repeated;
+    };
+    device->analytics->start("account");
+    // A destination named with 2 MB of two-byte characters, after one of a single byte.
+    device->analytics->trackEvent("client", "load", "a" + repeated("\u00e9", 1 << 20));
+    EXPECT_EQ(Json::parse(readFile(log).value())["label"].text(), "a" + repeated("\u00e9", 249));
+
+    constexpr std::uintmax_t LARGEST = 1 << 20;
+    for (int event = 0; event < 4000; ++event) device->analytics->trackEvent("client", "load", repeated("x", 500));
+    device->analytics->trackEvent("client", "last");
+    EXPECT_LE(fs::file_size(log), LARGEST);
+    EXPECT_THAT(fs::file_size(older), AllOf(Le(LARGEST), Gt(LARGEST / 2)));
+    EXPECT_THAT(readFile(log).value(), EndsWith("\"action\":\"last\"}\n"));
 }
 
 TEST_F(DeviceTest, AWebViewReportsItsLinksGoesBackAndCanBeReleasedInsideANotice) {

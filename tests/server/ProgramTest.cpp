@@ -1,5 +1,8 @@
+#include "server/ServerProgram.h"
 #include "server/ServerTest.h"
 #include "server/base/Random.h"
+
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <cstdio>
@@ -146,6 +149,31 @@ TEST(Program, ATakenPortIsAnError) {
     const LocalServer first({.dataFolder = data.path(), .shareFolder = SHARE_FOLDER});
     EXPECT_THROW(LocalServer({.dataFolder = data.path(), .shareFolder = SHARE_FOLDER, .port = first.port()}),
                  std::runtime_error);
+}
+
+// Numbers are read as the game reads its own: the whole text, in decimal, and within the option's bounds. A port read
+// in octal or hexadecimal would listen elsewhere than the user meant, and a negative seed would wrap.
+TEST(Program, TakesOnlyPlainDecimalNumbers) {
+    const TemporaryFolder data;
+    // Each port is 0 as the parser's own rules read it, so that a server which starts anyway takes a free one.
+    const std::pair<std::string, std::string> refused[] = {{"--port", "0x0"},
+                                                           {"--port", "+0"},
+                                                           {"--port", " 0"},
+                                                           {"--port", "0 "},
+                                                           {"--port", "0e0"},
+                                                           {"--port", "0.5"},
+                                                           {"--port", "65536"},
+                                                           {"--port", "-1"},
+                                                           {"--seed", "0x10"},
+                                                           {"--seed", "-1"},
+                                                           {"--seed", " 7"},
+                                                           {"--seed", "7.5"},
+                                                           {"--seed", "18446744073709551616"}};
+    for (const auto& [option, value] : refused) {
+        const Ended ended = runServerProgram({"--data-dir", data.path(), "--share-dir", SHARE_FOLDER, option, value});
+        EXPECT_NE(ended.status, 0) << option << ' ' << value;
+        EXPECT_THAT(ended.output, testing::HasSubstr(option + ": " + value + " is not a whole number"));
+    }
 }
 
 } // namespace

@@ -210,7 +210,7 @@ Pixels Driver::screen() {
 
 void Driver::makeGame() {
     _game = std::make_unique<app::Game>(
-        _options, Mixer::Output::silent, _disks, *_shared,
+        _options, _options.audible ? Mixer::Output::device : Mixer::Output::silent, _disks, *_shared,
         server::ServerOptions{.clock = [this] { return _date.load(); }, .recordRequests = true});
     _game->http.lockstep = true;
     _game->loop.journal.recording = true;

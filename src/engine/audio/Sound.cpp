@@ -1,14 +1,23 @@
 #include "engine/audio/Sound.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Vorbis.h"
 #include "engine/core/Log.h"
 
 #include <SDL_mixer.h>
 
 namespace vevizir::inline engine {
+namespace {
 
-Sound::Sound(std::string name, std::shared_ptr<const std::string> oggBytes, Millis length)
-    : _name(std::move(name)), _oggBytes(std::move(oggBytes)), _length(length), _samples(nullptr, Mix_FreeChunk) {}
+// How much longer than its length a sound may decode to: an encoder may fill its last block, which is 186 ms at most.
+constexpr Millis OVERRUN = 250ms;
+
+} // namespace
+
+Sound::Sound(std::string name, std::shared_ptr<const std::string> oggBytes, Millis length,
+             std::function<void()> whenDamaged)
+    : _name(std::move(name)), _oggBytes(std::move(oggBytes)), _length(length), _whenDamaged(std::move(whenDamaged)),
+      _samples(nullptr, Mix_FreeChunk) {}
 
 void Sound::stop() {
     if (!Mixer::exists()) return;
@@ -21,12 +30,11 @@ Mix_Chunk* Sound::samples() {
     const std::shared_ptr<const std::string> bytes = std::exchange(_oggBytes, nullptr);
     if (!bytes || bytes->empty()) return _samples.get();
 
-    // The library would guess at a dozen other formats, and a package comes from outside.
-    if (bytes->starts_with("OggS")) {
-        _samples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE));
-    }
-    if (!_samples) warn("the sound {} is damaged and stays silent", _name);
-    return _samples.get();
+    _samples = decodeVorbis(*bytes, _length + OVERRUN);
+    if (_samples) return _samples.get();
+    warn("the sound {} is damaged, or longer than it says, and stays silent", _name);
+    if (const auto damaged = std::exchange(_whenDamaged, nullptr)) damaged();
+    return nullptr;
 }
 
 } // namespace vevizir::inline engine

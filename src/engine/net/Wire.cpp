@@ -11,17 +11,33 @@ constexpr long MAX_REDIRECTS = 10;
 constexpr int LONGEST_SLEEP_MS = 100;
 constexpr const char* WEB_PROTOCOLS = "http,https";
 
+// Below this, over a whole silence limit, a connection counts as silent: a server that drips its answer byte by byte
+// would otherwise hold a request for hours. The slowest honest link brings some kilobytes a second.
+constexpr long SLOWEST_BYTES_PER_SECOND = 128;
+// An answer of unknown size grows by doubling up to this; past it, room for the whole limit is taken at once.
+constexpr std::size_t DOUBLING_BYTES = 1 << 20;
+
+// Doubling copies what came so far into room twice its size, so that near the limit an answer would take twice the
+// limit. The system lends the pages of a large block only as they are written, so room for the whole limit costs no
+// more than the bytes that come.
+void makeRoom(std::string& received, std::size_t needed, std::size_t limit) {
+    if (needed <= received.capacity()) return;
+    received.reserve(needed > DOUBLING_BYTES ? limit : std::max(needed, 2 * received.capacity()));
+}
+
 std::size_t onBytes(char* bytes, std::size_t, std::size_t count, CURL* transfer) {
     HttpExchange* exchange = nullptr;
     curl_easy_getinfo(transfer, CURLINFO_PRIVATE, &exchange);
     if (exchange->received.size() + count > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
-    // A package is megabytes: room for all that the head announces, rather than room that grows by copying.
+    // A package is megabytes: room for all that the head announces, rather than room that grows by copying. An answer
+    // that announces more than the limit is refused before it is downloaded.
     if (exchange->received.empty()) {
         curl_off_t announced = -1;
         curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0 && static_cast<std::size_t>(announced) <= exchange->sizeLimit)
-            exchange->received.reserve(static_cast<std::size_t>(announced));
+        if (announced > 0 && static_cast<std::size_t>(announced) > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
+        if (announced > 0) exchange->received.reserve(static_cast<std::size_t>(announced));
     }
+    makeRoom(exchange->received, exchange->received.size() + count, exchange->sizeLimit);
     exchange->received.append(bytes, count);
     return count;
 }
@@ -129,7 +145,7 @@ void Wire::start(HttpExchange& exchange) {
     curl_easy_setopt(transfer, CURLOPT_SHARE, _cookieJar);
     curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, ""); // switches cookies on and reads no file
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, _silenceSeconds);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, SLOWEST_BYTES_PER_SECOND);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, _silenceSeconds);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, transfer);
@@ -175,6 +191,7 @@ void Wire::finish(CURL* transfer, CURLcode result) {
     else if (result != CURLE_OK) exchange->answer = HttpAnswer::failed(curl_easy_strerror(result));
     else if (status / 100 != 2) exchange->answer = HttpAnswer::failed(fmt::format("status {}", status));
     else exchange->answer = HttpAnswer{std::move(exchange->received)};
+    exchange->received = {}; // what came of a failed answer, up to the limit
 }
 
 } // namespace vevizir::inline engine

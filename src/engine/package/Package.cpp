@@ -144,13 +144,14 @@ void checkNesting(const Contents& contents, const ClassDomain& domain) {
 
 // Fonts and sounds are made anew for each domain, which plays and unloads its own; they share their bytes, and the
 // fonts what they measure.
-void enter(const std::shared_ptr<const Contents>& held, ClassDomain& domain) {
+void enter(const std::shared_ptr<const Contents>& held, ClassDomain& domain,
+           const std::function<void()>& whenDamaged = nullptr) {
     const Contents& contents = *held;
     domain.hold(held);
     for (const auto& font : contents.fonts) domain.addFont(font.family, font.bold, font.bytes, font.measures);
     for (const auto& [name, clip] : contents.clips) domain.addClip(name, clip);
     for (const auto& sound : contents.sounds) {
-        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length));
+        domain.addSound(sound.name, std::make_shared<Sound>(sound.name, sound.bytes, sound.length, whenDamaged));
     }
 }
 
@@ -225,10 +226,10 @@ std::size_t PackageCache::inMemory() const {
         std::ranges::count_if(_state->known, [](const auto& entry) { return !entry.second.expired(); }));
 }
 
-void openPackage(std::string_view bytes, ClassDomain& domain) {
+void openPackage(std::string_view bytes, ClassDomain& domain, const std::function<void()>& whenDamaged) {
     const auto readAnew = [&] { return read(*std::make_shared<Archive>(bytes), domain); };
     PackageCache* cache = Lent<PackageCache>::find();
-    enter(cache ? cache->_state->recall("d" + digestOf(bytes), domain, readAnew) : readAnew(), domain);
+    enter(cache ? cache->_state->recall("d" + digestOf(bytes), domain, readAnew) : readAnew(), domain, whenDamaged);
 }
 
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,7 +33,7 @@ public:
     struct State;
 
 private:
-    friend void openPackage(std::string_view, ClassDomain&);
+    friend void openPackage(std::string_view, ClassDomain&, const std::function<void()>&);
     friend void openInstalledPackage(const std::filesystem::path&, ClassDomain&);
     std::unique_ptr<State> _state;
 };
@@ -40,8 +41,9 @@ private:
 // Enters the clips, sounds and fonts of a package (made by tools/pack) into the domain, which holds them until it is
 // unloaded. Pictures and sounds stay encoded until they are first used. Throws a Failure, and leaves the domain as it
 // was, when the package is damaged, oversized or hostile. Reads it through the cache that the current game lends, or
-// without one.
-void openPackage(std::string_view bytes, ClassDomain& domain);
+// without one. A sound that proves damaged only when it is first played stays silent, and runs `whenDamaged`, once
+// for each such sound of this domain.
+void openPackage(std::string_view bytes, ClassDomain& domain, const std::function<void()>& whenDamaged = nullptr);
 
 // The same for a package that came with the game. Its pictures stay on the disk until they are first shown.
 void openInstalledPackage(const std::filesystem::path& file, ClassDomain& domain);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace vevizir::inline engine {
@@ -53,6 +54,10 @@ int Disk::link(const char* from, const char* to) {
 
 int Disk::unlink(const char* path) {
     return refused() ? -1 : ::unlink(path);
+}
+
+int Disk::utimes(const char* path) {
+    return refused() ? -1 : ::utimes(path, nullptr);
 }
 
 } // namespace vevizir::inline engine

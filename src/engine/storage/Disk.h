@@ -7,10 +7,10 @@
 namespace vevizir::inline engine {
 
 // Every change that the game makes to its files goes through one of these calls, which do what the system's calls of
-// the same names do: each making, writing, flushing, renaming and removal of a file or a folder. Before each one, the
-// disk's fault, when it has one, may make it fail: the flush of a folder with EIO, as a failing disk would, and any
-// other with ENOSPC, as a full one would. Tests hand in one that fails each operation in turn, and so reach every state
-// in between. Whatever hosts the game owns its disks and hands them in.
+// the same names do: each making, writing, flushing, renaming and removal of a file or a folder, and each setting of a
+// file's times. Before each one, the disk's fault, when it has one, may make it fail: the flush of a folder with EIO,
+// as a failing disk would, and any other with ENOSPC, as a full one would. Tests hand in one that fails each operation
+// in turn, and so reach every state in between. Whatever hosts the game owns its disks and hands them in.
 class Disk {
 public:
     // The flush of a folder comes after a write's new name is in place; every other operation is a change to a file or
@@ -37,6 +37,8 @@ public:
     int renameNoReplace(const char* from, const char* to);
     int link(const char* from, const char* to);
     int unlink(const char* path);
+    // With no times given: sets the file's to the present, as its use.
+    int utimes(const char* path);
 
 private:
     bool refused(Operation operation = Operation::fileChange) const;

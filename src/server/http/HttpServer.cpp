@@ -1,4 +1,5 @@
 #include "server/http/HttpServer.h"
+#include "server/http/RequestChecks.h"
 
 #include <fmt/format.h>
 #include <microhttpd.h>
@@ -9,12 +10,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fcntl.h>
 #include <netdb.h>
 #include <optional>
-#include <set>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,9 +22,13 @@ namespace vevizir::server {
 namespace {
 
 constexpr const char* SESSION_COOKIE = "vevizir_session";
-constexpr std::size_t LARGEST_BODY = 64 * 1024;
 constexpr std::size_t WORKERS = 4;
 constexpr std::size_t FORM_BUFFER_BYTES = 4096;
+// The library's memory for each connection, in bytes: half for reading a head, the rest for its fields, parameters
+// and cookies, some 40 bytes each, and for the head of the answer. It holds a head within the limits of a request
+// with room to spare, and the library refuses one that it cannot hold with 414 or 431; but it fails without a word
+// at the parameters of a target that it cannot hold, which is why a target past the limits is refused before that.
+constexpr std::size_t CONNECTION_MEMORY = 32 * 1024;
 
 // A socket that listens on the IPv4 address.
 int listenOn(const std::string& host, int port) {
@@ -122,6 +126,9 @@ struct Exchange {
     }
 
     Request request;
+    std::string target;         // as the request line has it, before the library decodes it
+    bool begun = false;         // the head has been read, and the request filled in
+    bool refusedAtOnce = false; // the rest of the body is dropped, and the connection ends with it
     Connections::Connection* connection = nullptr;
     MHD_PostProcessor* form = nullptr;
     std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
@@ -145,13 +152,6 @@ Response answer(const HttpServer::Handler& handler, const Request& request) {
     }
 }
 
-// Every value of Content-Length, of which HTTP allows one.
-MHD_Result addLength(void* lengths, MHD_ValueKind, const char* name, const char* value) {
-    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
-        static_cast<std::set<std::string>*>(lengths)->emplace(value ? value : "");
-    return MHD_YES;
-}
-
 MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const char* value) {
     static_cast<std::map<std::string, std::string>*>(parameters)->try_emplace(name, value ? value : "");
     return MHD_YES;
@@ -161,6 +161,10 @@ MHD_Result addParameter(void* parameters, MHD_ValueKind, const char* name, const
 MHD_Result addFormField(void* to, MHD_ValueKind, const char* name, const char*, const char*, const char*,
                         const char* value, std::uint64_t offset, std::size_t size) {
     Exchange& exchange = *static_cast<Exchange*>(to);
+    if (!exchange.response && holdsNul({value, size})) {
+        exchange.response = failure(MHD_HTTP_BAD_REQUEST, "A value holds a NUL");
+        exchange.last = true;
+    }
     if (offset == 0) {
         const auto [field, added] = exchange.request.parameters.try_emplace(name);
         exchange.field = added ? &field->second : nullptr;
@@ -192,6 +196,9 @@ MHD_Response* bodyOf(Response& response, std::uint64_t& size) {
 MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::uint64_t& size) {
     MHD_Response* out = bodyOf(response, size);
     if (last) MHD_add_response_header(out, MHD_HTTP_HEADER_CONNECTION, "close");
+    // The server answers no other method.
+    if (response.status == MHD_HTTP_METHOD_NOT_ALLOWED)
+        MHD_add_response_header(out, MHD_HTTP_HEADER_ALLOW, "GET, POST");
     if (!response.contentType.empty())
         MHD_add_response_header(out, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
     if (!response.session.empty()) {
@@ -207,6 +214,29 @@ MHD_Result send(MHD_Connection* connection, Response& response, bool last, std::
 const MHD_ConnectionInfo& infoOf(MHD_Connection* connection, MHD_ConnectionInfoType type) {
     return *MHD_get_connection_info(connection, type);
 }
+
+// Answers on the socket itself, where the library could not queue an answer: before it reads the parameters of the
+// target, or in the middle of the body. It has sent nothing since it began to read this request but perhaps a whole
+// "100 Continue", and the answer is small enough for the socket to take whole. The connection then ends.
+void refuseAtOnce(MHD_Connection* connection, const Refusal& refusal) {
+    const int socket = infoOf(connection, MHD_CONNECTION_INFO_CONNECTION_FD).connect_fd;
+    char date[64] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", gmtime_r(&now, &utc));
+    const std::string body = std::string(refusal.reason) + '\n';
+    const std::string answer =
+        fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nConnection: close\r\n"
+                    "Content-Type: text/plain\r\nContent-Length: {}\r\n\r\n{}",
+                    refusal.status, MHD_get_reason_phrase_for(refusal.status), date, body.size(), body);
+    ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // Only for writing: the library goes on reading what the client still sends, as a connection closed with bytes
+    // unread is reset, and the reset could lose the answer on its way.
+    shutdown(socket, SHUT_WR);
+}
+
+// The context of a request whose target was refused at once.
+char TARGET_REFUSED;
 
 } // namespace
 
@@ -225,7 +255,10 @@ public:
                                    // Also for a client that stops reading its answer.
                                    MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(silence),
                                    MHD_OPTION_NOTIFY_CONNECTION, &Daemon::onConnection, this,
-                                   MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this, MHD_OPTION_END);
+                                   MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this,
+                                   // What a request's head may hold.
+                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_URI_LOG_CALLBACK,
+                                   &Daemon::onTarget, this, MHD_OPTION_END);
         const std::scoped_lock lock(_messageLock);
         _starting = false;
         if (!_daemon) {
@@ -273,14 +306,28 @@ private:
         else connections.closed(*static_cast<Connections::Connection*>(*watched));
     }
 
+    // Once the request line has arrived, before the library reads the rest of the head. Its exchange comes to each
+    // call for the request. A target past the limits has none, as the library may then close the connection without
+    // a word to anyone.
+    static void* onTarget(void*, const char* target, MHD_Connection* connection) {
+        if (const std::optional<Refusal> refusal = targetPastLimits(target)) {
+            refuseAtOnce(connection, *refusal);
+            return &TARGET_REFUSED;
+        }
+        auto exchange = std::make_unique<Exchange>();
+        exchange->target = target;
+        return exchange.release();
+    }
+
     // Called once the head has arrived, once for each piece of the body, and once at the end; and again at the end
     // after a suspension.
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
-                                const char*, const char* body, std::size_t* bodySize, void** context) {
-        if (!*context) {
-            Exchange& exchange = *begin(connection, path, method).release();
-            *context = &exchange;
-            // Where the body ends is unknown, so the rest of the connection cannot be read.
+                                const char* version, const char* body, std::size_t* bodySize, void** context) {
+        if (*context == &TARGET_REFUSED) return MHD_NO;
+        Exchange& exchange = *static_cast<Exchange*>(*context);
+        if (!exchange.begun) {
+            begin(exchange, connection, path, method, version);
+            // What follows the head is not known to be a request, so the rest of the connection cannot be read.
             if (exchange.last) {
                 exchange.received = true;
                 daemon(self)._connections.received(*exchange.connection);
@@ -288,11 +335,13 @@ private:
             }
             return MHD_YES;
         }
-        Exchange& exchange = *static_cast<Exchange*>(*context);
         if (*bodySize > 0) {
-            take(exchange, body, std::exchange(*bodySize, 0));
+            take(connection, exchange, body, std::exchange(*bodySize, 0));
             return MHD_YES;
         }
+        // The client has had its answer. The rest of the body was read and dropped, as a connection closed with bytes
+        // unread is reset, which can lose the answer on its way; now the connection ends.
+        if (exchange.refusedAtOnce) return MHD_NO;
         if (!exchange.received) {
             exchange.received = true;
             exchange.endForm();
@@ -317,39 +366,44 @@ private:
     }
 
     static void onCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        if (*context == &TARGET_REFUSED) return;
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
-        if (exchange) static_cast<Daemon*>(self)->_connections.answered(*exchange->connection);
+        // Not for a head that the library refused itself, or that was refused at once.
+        if (exchange && exchange->begun) static_cast<Daemon*>(self)->_connections.answered(*exchange->connection);
     }
 
-    static std::unique_ptr<Exchange> begin(MHD_Connection* connection, const char* path, const char* method) {
-        auto exchange = std::make_unique<Exchange>();
-        exchange->connection = static_cast<Connections::Connection*>(
+    static void begin(Exchange& exchange, MHD_Connection* connection, const char* path, const char* method,
+                      const std::string_view version) {
+        exchange.begun = true;
+        exchange.connection = static_cast<Connections::Connection*>(
             infoOf(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT).socket_context);
-        Request& request = exchange->request;
+        Request& request = exchange.request;
         request.method = method;
         request.path = path;
-        request.host = localAddress(exchange->connection->socket);
+        request.host = localAddress(exchange.connection->socket);
         MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &addParameter, &request.parameters);
         if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
             request.session = session;
 
-        std::set<std::string> lengths;
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, &addLength, &lengths);
-        if (lengths.size() > 1) {
-            exchange->response = failure(MHD_HTTP_BAD_REQUEST, "Its lengths differ");
-            exchange->last = true;
+        const std::size_t requestLine = request.method.size() + exchange.target.size() + version.size() + 4;
+        if (const std::optional<Refusal> refusal = refusalOf(connection, exchange.target, version, requestLine)) {
+            exchange.response = failure(refusal->status, std::string(refusal->reason));
+            exchange.last = true;
         } else if (request.method == "POST")
-            exchange->form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, exchange.get());
+            exchange.form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, &exchange);
         else if (request.method != "GET")
-            exchange->response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
-        return exchange;
+            exchange.response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
     }
 
-    static void take(Exchange& exchange, const char* body, std::size_t size) {
+    // A body past the limit, which may have no stated length, is answered at once; the library can queue an answer
+    // only before the body or after it.
+    static void take(MHD_Connection* connection, Exchange& exchange, const char* body, std::size_t size) {
         exchange.bodySize += size;
-        if (exchange.response) return;
-        if (exchange.bodySize > LARGEST_BODY) exchange.response = failure(MHD_HTTP_CONTENT_TOO_LARGE, "Too large");
-        else if (exchange.form) MHD_post_process(exchange.form, body, size);
+        if (exchange.response || exchange.refusedAtOnce) return;
+        if (exchange.bodySize > BODY_BYTES) {
+            refuseAtOnce(connection, {MHD_HTTP_CONTENT_TOO_LARGE, "Too large"});
+            exchange.refusedAtOnce = true;
+        } else if (exchange.form) MHD_post_process(exchange.form, body, size);
     }
 
     // The connection sleeps while a worker handles the request, and is called again once the answer is there.

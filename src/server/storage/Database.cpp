@@ -1,22 +1,25 @@
 #include "server/storage/Database.h"
 
 #include "server/storage/Disk.h"
+#include "server/storage/OpenFailure.h"
 #include "server/storage/PlayerRecord.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <sqlite3.h>
 
-#include <cerrno>
+#include <iterator>
 
 namespace vevizir::server {
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 5000; // another copy of the game may be using the same file
 constexpr int SESSIONS_PER_PLAYER = 8;
 
-constexpr const char* SCHEMA = R"(
+// The schema's version is that of the last step that it has taken. The first step makes it in an empty file; each
+// later one brings a file of the version before it up to date.
+constexpr const char* SCHEMA_STEPS[] = {
+    R"(
     CREATE TABLE players (id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, xp REAL NOT NULL,
                           record TEXT NOT NULL);
     CREATE TABLE sessions (id INTEGER PRIMARY KEY, cookie_hash TEXT NOT NULL UNIQUE,
@@ -26,27 +29,17 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE feedback (player INTEGER NOT NULL REFERENCES players, message TEXT NOT NULL, time INTEGER NOT NULL);
     CREATE TABLE ids (last INTEGER NOT NULL);
     INSERT INTO ids VALUES (0);
-)";
+    )",
+    // The most travelled players are read from the top of this, and not by sorting them all.
+    "CREATE INDEX players_by_xp ON players (xp DESC)",
+};
+constexpr int SCHEMA_VERSION = std::size(SCHEMA_STEPS);
 
 template <typename... Values>
 SQLite::Statement prepare(SQLite::Database& sql, const char* statement, const Values&... values) {
     SQLite::Statement prepared(sql, statement);
     SQLite::bind(prepared, values...);
     return prepared;
-}
-
-// Whether SQLite failed for want of room: it says so itself, or the system's call under its I/O error did.
-bool isForWantOfRoom(const SQLite::Exception& failure, SQLite::Database* sql) {
-    const int code = failure.getErrorCode() & 0xff;
-    if (code == SQLITE_FULL) return true;
-    const int reason =
-        sql && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) ? sqlite3_system_errno(sql->getHandle()) : 0;
-    return reason == ENOSPC || reason == EDQUOT;
-}
-
-std::runtime_error cannotOpen(const std::filesystem::path& file, const std::exception& failure) {
-    return std::runtime_error(file.string() + " cannot be opened: " + failure.what() +
-                              ". Put back a sound copy of it, or move it aside to start afresh without its players.");
 }
 
 } // namespace
@@ -56,22 +49,20 @@ Database::Database(const std::filesystem::path& file, const Disk* disk) {
     try {
         _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                   BUSY_TIMEOUT_MS, disk ? disk->vfs() : "");
+        // SQLite opens a file that it may read but not write for reading alone, and would say so only at the first
+        // write, after the server has started.
+        if (sqlite3_db_readonly(_sql->getHandle(), "main") == 1)
+            throw SQLite::Exception("attempt to write a readonly database", SQLITE_READONLY);
         // A commit is on the disk before its request is answered, so not even a power cut takes back a win.
         _sql->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         transaction([&] {
             const int version = _sql->execAndGet("PRAGMA user_version").getInt();
             if (version > SCHEMA_VERSION) throw std::runtime_error("it was written by a newer version of the game");
-            if (version == 0) _sql->exec(SCHEMA + ("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)));
+            for (int step = version; step < SCHEMA_VERSION; ++step) _sql->exec(SCHEMA_STEPS[step]);
+            if (version < SCHEMA_VERSION) _sql->exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
         });
-    } catch (const SQLite::Exception& failure) {
-        // The file is sound, and moving it aside would lose its players.
-        if (isForWantOfRoom(failure, _sql.get())) {
-            throw std::runtime_error(file.string() +
-                                     " cannot be opened: the disk is full. Free some space on it, then start again.");
-        }
-        throw cannotOpen(file, failure);
     } catch (const std::exception& failure) {
-        throw cannotOpen(file, failure);
+        throw explainOpenFailure(file, failure, _sql ? _sql->getHandle() : nullptr);
     }
 }
 
@@ -110,7 +101,16 @@ void Database::savePlayer(const Player& player) {
 }
 
 std::vector<Player> Database::mostTravelledPlayers(int count) {
-    auto query = prepare(*_sql, "SELECT id, record FROM players ORDER BY xp DESC LIMIT ?", count);
+    // Of equals, the one who came first; both orders are those of the index, so only `count` players are read. Of
+    // each, only what a ranking shows is parsed, and not the rest of the record, which is most of it. A member that an
+    // older record lacks is null here, and the merge patch leaves it out, so that it keeps its default.
+    auto query =
+        prepare(*_sql,
+                "SELECT id, json_patch('{}', json_object('guest', record -> '$.guest', 'xp', record -> '$.xp', "
+                "'coins', record -> '$.coins', 'flyer', record -> '$.flyer', "
+                "'lastBigWin', record -> '$.lastBigWin', 'lastBigWinAt', record -> '$.lastBigWinAt')) "
+                "FROM players ORDER BY xp DESC, id LIMIT ?",
+                count);
     std::vector<Player> players;
     while (query.executeStep())
         players.push_back(fromRecord(query.getColumn(0).getInt(), query.getColumn(1).getString()));

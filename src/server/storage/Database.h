@@ -32,6 +32,8 @@ public:
     std::optional<int> findPlayer(const std::string& tokenHash);
     Player loadPlayer(int id);
     void savePlayer(const Player& player);
+    // Of each, only what a ranking shows: whether a guest, the experience, coins, frequent-flyer status and last big
+    // win; the rest is as a new player's.
     std::vector<Player> mostTravelledPlayers(int count);
 
     // A player's oldest logins lapse as new ones are made.

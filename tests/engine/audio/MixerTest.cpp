@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Loop.h"
+#include "support/PeakMemory.h"
 #include "support/TemporaryFolder.h"
 
 #include <SDL.h>
@@ -16,15 +17,23 @@ namespace {
 
 constexpr int RATE = 44100;
 
+// Mono, in Ogg Vorbis; `samples` repeated `times`.
+std::shared_ptr<const std::string> asOgg(const std::vector<float>& samples, int times = 1, int rate = RATE) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "sound.ogg";
+    {
+        SndfileHandle out(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, rate);
+        for (int time = 0; time < times; ++time) out.write(samples.data(), std::ssize(samples));
+    }
+    std::ifstream in(file, std::ios::binary);
+    return std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // One second of a tone that peaks at 0.4.
-std::string toneAsOgg() {
+std::shared_ptr<const std::string> toneAsOgg() {
     std::vector<float> samples(RATE);
     for (int i = 0; i < RATE; ++i) samples[i] = 0.4f * std::sin(i * 2 * M_PI * 441 / RATE);
-    const TemporaryFolder folder;
-    const std::string file = folder.path() / "tone.ogg";
-    SndfileHandle(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE).write(samples.data(), RATE);
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return asOgg(samples);
 }
 
 // The loudest sample, from 0 to 1, that reaches the device during a few buffers.
@@ -85,7 +94,7 @@ TEST_F(MixerTest, StoppingASoundStopsAllItsChannelsAndNoOther) {
 
 TEST_F(MixerTest, TheDeviceHearsEachChannelAtItsVolumeTimesTheMixers) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto tone = std::make_shared<Sound>("Tone", std::make_shared<const std::string>(toneAsOgg()), 1s);
+    const auto tone = std::make_shared<Sound>("Tone", toneAsOgg(), 1s);
     Mixer mixer(Mixer::Output::device);
     ASSERT_TRUE(mixer.audible());
     constexpr double TOLERANCE = 0.04;
@@ -106,6 +115,30 @@ TEST_F(MixerTest, TheDeviceHearsEachChannelAtItsVolumeTimesTheMixers) {
         mixer.play(std::make_shared<Sound>("Damaged", std::make_shared<const std::string>("OggS and no more"), 1s))
             ->playing());
     EXPECT_EQ(peakHeard(), 0);
+}
+
+TEST_F(MixerTest, ASoundFarLongerThanItSaysIsRefusedUndecodedOnceAndStaysSilent) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Ten minutes of silence: a few kilobytes, and a hundred megabytes once decoded for the device.
+    constexpr int LOW_RATE = 8000;
+    const auto silence = asOgg(std::vector<float>(LOW_RATE), 600, LOW_RATE);
+    Mixer mixer(Mixer::Output::device);
+    ASSERT_TRUE(mixer.audible());
+    int damaged = 0;
+    const auto sound = std::make_shared<Sound>("Loop", silence, 1s, [&] { ++damaged; });
+
+    const PeakMemory memory;
+    EXPECT_TRUE(mixer.play(sound, 1, 9999)->playing());
+    EXPECT_LT(memory.rise(), 20u << 20);
+    mixer.play(sound);
+    EXPECT_EQ(damaged, 1);
+    EXPECT_EQ(peakHeard(), 0);
+
+    // Within what an encoder may add to its length, a sound is heard.
+    int honestDamaged = 0;
+    mixer.play(std::make_shared<Sound>("Tone", toneAsOgg(), 900ms, [&] { ++honestDamaged; }));
+    EXPECT_GT(peakHeard(), 0.3);
+    EXPECT_EQ(honestDamaged, 0);
 }
 
 } // namespace

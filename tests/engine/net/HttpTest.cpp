@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/HttpClient.h"
 #include "support/Crowd.h"
+#include "support/PeakMemory.h"
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
@@ -135,6 +136,19 @@ protected:
         server.Get("/cookie", [](Request in, Response out) { out.body = in.get_header_value("Cookie"); });
         server.Get("/redirect", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });
         server.Get("/large", [](Request, Response out) { out.body = std::string(LARGE, '\0'); });
+        // `chunks` of `size` bytes, the first at once and then one every `every` ms.
+        server.Get("/paced", [this](Request in, Response out) {
+            const auto number = [&](const char* name) { return std::stoul(in.get_param_value(name)); };
+            const std::string chunk(number("size"), 'x');
+            const std::chrono::milliseconds every(number("every"));
+            out.set_chunked_content_provider(
+                "text/plain", [=, this, left = number("chunks")](std::size_t, httplib::DataSink& sink) mutable {
+                    if (ending || !sink.write(chunk.data(), chunk.size())) return false;
+                    if (--left == 0) sink.done();
+                    else std::this_thread::sleep_for(every);
+                    return true;
+                });
+        });
         server.set_tcp_nodelay(true);
         origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -242,6 +256,16 @@ TEST_F(Http, ASilentConnectionFails) {
     EXPECT_THAT(fetch({origin + "/silent"}), testing::HasSubstr("Timeout"));
 }
 
+TEST_F(Http, AnAnswerThatCrawlsFailsLikeASilentOneAndASlowSteadyOneArrives) {
+    client.emplace(1s);
+    const auto start = std::chrono::steady_clock::now();
+    // Ten bytes a second, for a minute.
+    EXPECT_THAT(fetch({origin + "/paced?size=1&every=100&chunks=600"}), testing::HasSubstr("Timeout"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    // Four kilobytes a second, for two.
+    EXPECT_EQ(fetch({origin + "/paced?size=1024&every=250&chunks=8"}), std::string(8 * 1024, 'x'));
+}
+
 TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
     struct Case {
         HttpRequest::Method method;
@@ -262,6 +286,18 @@ TEST_F(Http, ARequestThatChangesStateIsNeverSentTwice) {
         EXPECT_THAT(fetch({server.origin + "/act", {{"id", "7"}}, method, changesState}),
                     testing::ContainsRegex(outcome));
         EXPECT_EQ(server.seen, timesSeen);
+    }
+}
+
+// Reads from a connection until `done`, for a second at most.
+void readUntil(int connection, std::string& received, const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + 1s; !done() && std::chrono::steady_clock::now() < end;) {
+        pollfd readable{.fd = connection, .events = POLLIN};
+        if (poll(&readable, 1, 10) != 1) continue;
+        char bytes[4096];
+        const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
+        if (count <= 0) return;
+        received.append(bytes, static_cast<std::size_t>(count));
     }
 }
 
@@ -311,18 +347,6 @@ private:
         }
     }
 
-    static void readUntil(int connection, std::string& received, const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + 1s;
-             !done() && std::chrono::steady_clock::now() < end;) {
-            pollfd readable{.fd = connection, .events = POLLIN};
-            if (poll(&readable, 1, 10) != 1) continue;
-            char bytes[4096];
-            const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
-            if (count <= 0) return;
-            received.append(bytes, static_cast<std::size_t>(count));
-        }
-    }
-
     std::string _cookie;
     LoopbackListener _listener;
     std::mutex _mutex;
@@ -333,6 +357,62 @@ private:
 // libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
 // waits for the rest of a head that never comes. What counts is the whole head: here a cookie of 2,300 bytes with an
 // address that alone would fit.
+// A server on 127.0.0.1 whose answer never ends: in chunks, or after a head that announces `claimed` bytes. It sends
+// from one buffer, so that what the process holds is the client's.
+class EndlessServer {
+public:
+    explicit EndlessServer(std::optional<std::size_t> claimed = std::nullopt)
+        : _head(claimed ? fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", *claimed)
+                        : "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"),
+          _chunk(claimed ? std::string(CHUNK, 'x') : fmt::format("{:x}\r\n{}\r\n", CHUNK, std::string(CHUNK, 'x'))) {
+        origin = fmt::format("http://127.0.0.1:{}", _listener.port);
+        _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    }
+
+    std::string origin;
+    std::atomic<std::size_t> sent = 0; // bytes of the body
+
+private:
+    static constexpr std::size_t CHUNK = 64 << 10;
+
+    void serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = _listener.socket, .events = POLLIN};
+            if (poll(&waiting, 1, 10) != 1) continue;
+            const int connection = accept(_listener.socket, nullptr, nullptr);
+            std::string received;
+            readUntil(connection, received, [&] { return received.find("\r\n\r\n") != received.npos; });
+            bool open = send(connection, _head.data(), _head.size(), MSG_NOSIGNAL) > 0;
+            while (open && !stop.stop_requested()) {
+                pollfd writable{.fd = connection, .events = POLLOUT};
+                if (poll(&writable, 1, 10) != 1) continue;
+                open = !(writable.revents & (POLLERR | POLLHUP)) &&
+                       send(connection, _chunk.data(), _chunk.size(), MSG_NOSIGNAL) == std::ssize(_chunk);
+                if (open) sent += CHUNK;
+            }
+            close(connection);
+        }
+    }
+
+    const std::string _head;
+    const std::string _chunk;
+    LoopbackListener _listener;
+    std::jthread _thread;
+};
+
+TEST_F(Http, AnEndlessAnswerStopsAtTheLimitAndNeverHoldsMuchMore) {
+    constexpr std::size_t LIMIT = 32 << 20;
+    const EndlessServer endless;
+    const PeakMemory memory;
+    EXPECT_THAT(fetch({endless.origin}, LIMIT), testing::EndsWith("too large"));
+    EXPECT_LT(memory.rise(), LIMIT + LIMIT / 2); // a sanitizer keeps an eighth more
+
+    // One that announces more than the limit is not downloaded.
+    const EndlessServer claiming(LIMIT + 1);
+    EXPECT_THAT(fetch({claiming.origin}, LIMIT), testing::EndsWith("too large"));
+    EXPECT_LT(claiming.sent, LIMIT / 2);
+}
+
 TEST_F(Http, AHeadTooLongForAServerFailsUnsentAndOneThatFitsArrivesWholeWithItsCookie) {
     client.emplace(2s);
     HeadRecorder server(2300);

@@ -245,6 +245,43 @@ TEST_F(StorageTest, TheCacheReplacesAndRemovesFilesByName) {
     EXPECT_FALSE(storage.cache.find(name));
 }
 
+// Each FileCache is a run of the game. Files of 4 bytes, 3 of which fit.
+TEST_F(StorageTest, TheCacheDropsTheLeastRecentlyUsedPastItsBoundAndNeverWhatIsInUse) {
+    const fs::path cache = folder / "bounded";
+    const auto names = [&] {
+        std::vector<std::string> names = FileCache(cache, disk).names();
+        std::ranges::sort(names);
+        return names;
+    };
+    constexpr std::uintmax_t LIMIT = 12;
+    {
+        FileCache first(cache, disk, LIMIT);
+        first.save("a", "aaaa");
+        first.save("b", "bbbb");
+        first.save("c", "cccc");
+        // All three are in use: the fourth is not kept, and none is dropped for it.
+        EXPECT_THROW(first.save("d", "dddd"), Failure);
+    }
+    EXPECT_THAT(names(), ElementsAre("a", "b", "c"));
+    // Used in that order, hours apart, which the system's coarse file times tell apart.
+    for (const auto& [name, hoursAgo] : {std::pair{"a", 3}, {"b", 2}, {"c", 1}})
+        fs::last_write_time(cache / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    FileCache(cache, disk, LIMIT).find("a");
+    {
+        FileCache third(cache, disk, LIMIT);
+        third.save("d", "dddd");
+        EXPECT_THAT(names(), ElementsAre("a", "c", "d"));
+        third.save("e", "eeee");
+        EXPECT_THAT(names(), ElementsAre("a", "d", "e"));
+        // What replaces a file needs no room beside it.
+        third.save("e", "eeee", [](std::string_view name) { return name == "d"; });
+        EXPECT_THAT(names(), ElementsAre("a", "e"));
+    }
+    // Opened with less room, it keeps what was used last.
+    FileCache(cache, disk, 4);
+    EXPECT_THAT(names(), ElementsAre("e"));
+}
+
 TEST_F(StorageTest, NoCacheNameReachesOutsideItsFolder) {
     storage.secrets.set("token", "kept");
     storage.cache.save("a", "");

@@ -52,7 +52,7 @@ TEST_F(AssetCache, APackageIsDownloadedOnceForEachVersion) {
 }
 
 TEST_F(AssetCache, ACutOffFileIsReplaced) {
-    Persistence::saveAsset(NAME, package.substr(0, package.size() / 2));
+    Persistence::saveAsset(NAME, package.substr(0, package.size() / 2), ADDRESS);
     EXPECT_TRUE(load());
     EXPECT_TRUE(load());
     EXPECT_THAT(intercepted, SizeIs(1));
@@ -61,7 +61,7 @@ TEST_F(AssetCache, ACutOffFileIsReplaced) {
 
 TEST_F(AssetCache, APackageThatCannotBeHadIsReportedAndNotKept) {
     for (const HttpAnswer& mishap : {HttpAnswer::failed("404"), HttpAnswer{"<html>"}}) {
-        Persistence::saveAsset(NAME, "damaged");
+        Persistence::saveAsset(NAME, "damaged", ADDRESS);
         answer("assets.test", mishap);
         EXPECT_FALSE(load());
         EXPECT_THAT(takeHeard(), SizeIs(1));
@@ -91,6 +91,25 @@ TEST_F(AssetCache, ADamagedPictureIsFetchedAnewWithoutAFailure) {
         EXPECT_TRUE(picture->loader().image());
     }
     EXPECT_THAT(intercepted, SizeIs(1));
+}
+
+// A server that gives its posters new versions at each launch, as it may whenever its art changes.
+TEST_F(ServiceTest, ANewVersionOfAFileReplacesTheOlderInTheCache) {
+    std::vector<std::string> first;
+    for (const char* version : {"?v=launch1", "?v=launch2", "?v=launch3"}) {
+        if (!first.empty()) quit();
+        game().http.tamper = [version](const HttpRequest&, HttpAnswer& answer) {
+            answer.body = replaceAll(answer.body, "?v=", version);
+        };
+        enterLobby();
+        wait(2s);
+        std::vector<std::string> names = game().storage.cache.names();
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("poster_"); });
+        EXPECT_THAT(names, Each(HasSubstr(version)));
+        if (first.empty()) first = names;
+        EXPECT_EQ(names.size(), first.size());
+    }
+    EXPECT_THAT(first, Not(IsEmpty()));
 }
 
 } // namespace

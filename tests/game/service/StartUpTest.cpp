@@ -81,6 +81,44 @@ TEST_F(StartUp, WhatIsNoTokenDoesNotReplaceTheGuests) {
     }
 }
 
+TEST_F(StartUp, ATokenThatCouldNotBeSentBackIsABadAnswerAndTheSavedLoginStays) {
+    const auto stored = MobilePersistenceService::RetrieveGuestLogInData;
+    const auto answerWith = [this](const std::string& token) {
+        relaunchWith("/login", [&](HttpAnswer& answer) {
+            answer.body = fmt::format(R"({{"accessToken": "{}", "authenticityToken": "a"}})", token);
+        });
+        tap("playAsGuestBtn");
+        wait(1s);
+    };
+    logIn();
+    const auto guest = server().player().id;
+    const auto guestToken = stored().guestAccessToken;
+
+    constexpr std::size_t LONGEST = UserAuthDataLoaderService::LONGEST_TOKEN_SENT;
+    // Each "+" goes as "%2B".
+    const std::string longest = std::string(LONGEST / 3, '+') + std::string(LONGEST % 3, 'a');
+    for (const std::string& token :
+         {std::string(9000, 'a'), longest + "a", std::string(R"(two\nlines)"), std::string(R"(caf\u00e9)")}) {
+        answerWith(token);
+        EXPECT_THAT(takeHeard(), ElementsAre(ClientEvent::HTTP_REQUEST_ERROR)) << token.substr(0, 20);
+        EXPECT_EQ(stored().guestAccessToken, guestToken);
+    }
+    quit();
+    logIn();
+    EXPECT_EQ(server().player().id, guest);
+
+    // The longest token that is kept goes back whole: the server, not the game, refuses it.
+    answerWith(longest);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    EXPECT_EQ(stored().guestAccessToken, longest);
+    quit();
+    launch();
+    overhear({ClientEvent::HTTP_REQUEST_ERROR});
+    tap("playAsGuestBtn");
+    wait(1s);
+    EXPECT_EQ(heard.at(0)[key::error], "This guest is not known.");
+}
+
 TEST_F(StartUp, TheGuestsAccountOutlastsASocialLogin) {
     logIn();
     const auto guest = server().player().id;

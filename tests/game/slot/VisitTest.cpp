@@ -3,7 +3,11 @@
 #include "game/service/persistence/MobilePersistenceService.h"
 #include "game/service/social/ISocialService.h"
 #include "game/service/sound/SoundModel.h"
+#include "support/TemporaryFolder.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sndfile.hh>
 #include <zip.h>
 
 namespace vevizir::slot {
@@ -231,6 +235,61 @@ void dropClass(const std::filesystem::path& package, const std::string& classNam
     zip_file_add(archive, "manifest.json", zip_source_buffer(archive, manifest.data(), manifest.size(), 0),
                  ZIP_FL_OVERWRITE);
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Ten minutes of silence in Ogg Vorbis: a few kilobytes.
+std::string longSilence() {
+    constexpr int RATE = 8000;
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "silence.ogg";
+    {
+        SndfileHandle out(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE);
+        const std::vector<float> second(RATE);
+        for (int i = 0; i < 600; ++i) out.write(second.data(), RATE);
+    }
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Puts these bytes in place of a sound's file in a package, and leaves its manifest as it was.
+void replaceSound(const std::filesystem::path& package, const std::string& className, const std::string& bytes) {
+    zip_t* archive = zip_open(package.c_str(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t entry;
+    zip_stat(archive, "manifest.json", 0, &entry);
+    std::string text(entry.size, '\0');
+    zip_file_t* file = zip_fopen(archive, "manifest.json", 0);
+    zip_fread(file, text.data(), entry.size);
+    zip_fclose(file);
+    const std::string name = Json::parse(text)["sounds"][className]["file"].text();
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+TEST_F(VisitTest, ACachedSoundThatRunsFarPastItsLengthStaysSilentAndIsFetchedAnewNextTime) {
+    openDestination();
+    const std::string package = MobilePersistenceService::packageFileName(slot().assetsLocation());
+    leave();
+    closePopUps();
+    replaceSound(*MobilePersistenceService::getLocalAssetUrl(package), "com.vantorel.game.sound.SlotBackgroundLoop",
+                 longSilence());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options().audible = true;
+    quit();
+    enterLobby();
+    ASSERT_TRUE(game().mixer.audible());
+    openDestination();
+    EXPECT_THAT(requestsTo("las_vegas_assets"), IsEmpty()) << "opened from the cache";
+    EXPECT_FALSE(MobilePersistenceService::getLocalAssetUrl(package));
+    startSpin(Outcome::NoWin);
+    until(SlotEvent::SPIN_COMPLETED);
+
+    leave();
+    closePopUps();
+    openDestination();
+    EXPECT_THAT(requestsTo("las_vegas_assets"), SizeIs(1));
+    EXPECT_TRUE(MobilePersistenceService::getLocalAssetUrl(package));
 }
 
 // How a visit fails once its package has arrived: a returning one in three ways, and a first one under its welcome.

@@ -19,7 +19,7 @@ void CachedPicture::load(const std::string& url) {
 }
 
 void CachedPicture::onLoaded() {
-    if (!_fromCache) MobilePersistenceService::saveAsset(_cacheName, _loader->bytes());
+    if (!_fromCache) MobilePersistenceService::saveAsset(_cacheName, _loader->bytes(), _url);
     raise(PictureEvent::LOADED);
 }
 

@@ -47,12 +47,15 @@ HttpCallbacks HTTPAssetServiceAbstract::callbacks() {
 }
 
 void HTTPAssetServiceAbstract::onBytesComplete(const std::string& bytes) {
+    // A sound that turns out to be damaged when it is first played leaves the package cached no more, so that the
+    // next visit fetches it anew.
+    const auto uncache = [name = _cacheName] { MobilePersistenceService::removeAsset(name); };
     try {
-        openPackage(bytes, *_domain);
+        openPackage(bytes, *_domain, _cacheName.empty() ? nullptr : std::function<void()>(uncache));
     } catch (const Failure& failure) {
         return handleError(failure.what());
     }
-    if (!_fromCache && !_cacheName.empty()) MobilePersistenceService::saveAsset(_cacheName, bytes);
+    if (!_fromCache && !_cacheName.empty()) MobilePersistenceService::saveAsset(_cacheName, bytes, _url);
     handleLoadComplete();
 }
 

@@ -3,7 +3,14 @@
 #include "game/event/ClientEvent.h"
 #include "game/service/persistence/MobilePersistenceService.h"
 
+#include <algorithm>
+
 namespace vevizir::inline service {
+
+bool UserAuthDataLoaderService::canSendBack(std::string_view token) {
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    return std::ranges::all_of(token, printable) && url::encode(token).size() <= LONGEST_TOKEN_SENT;
+}
 
 void UserAuthDataLoaderService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
@@ -12,6 +19,8 @@ void UserAuthDataLoaderService::handleLoadComplete(const std::string& answer) {
         // Only a token may replace the one that is the key to the player's account.
         const bool isToken = named.isNumber() || (named.isText() && named.flag());
         const std::optional<std::string> token = isToken ? named.optionalText() : std::nullopt;
+        // Kept, it would replace the saved login with one that every later launch fails to send.
+        if (token && !canSendBack(*token)) fail("the server's access token could not be sent back to it");
 
         if (token) (game->isGuest ? game->guestAccessToken : game->accessToken) = *token;
         if (token || !game->isGuest) MobilePersistenceService::StoreGuestLogInData(game->isGuest, token);

@@ -82,9 +82,17 @@ std::string MobilePersistenceService::pictureFileName(std::string_view address) 
     return url::lastSegment(address);
 }
 
-void MobilePersistenceService::saveAsset(std::string_view fileName, std::string_view bytes) {
+void MobilePersistenceService::saveAsset(std::string_view fileName, std::string_view bytes, std::string_view address) {
+    // Both kinds of name are the address's last segment, then a separator and the query when there is one.
+    const std::string segment = url::lastSegment(address);
+    const std::string unversioned = segment.substr(0, segment.find('?'));
+    const auto isVersion = [&](std::string_view name) {
+        if (unversioned.empty() || !name.starts_with(unversioned)) return false;
+        const std::string_view rest = name.substr(unversioned.size());
+        return rest.empty() || rest.starts_with('?') || rest.starts_with('_');
+    };
     try {
-        trace("LOCAL ASSET SAVED: {}", Storage::current().cache.save(fileName, bytes).string());
+        trace("LOCAL ASSET SAVED: {}", Storage::current().cache.save(fileName, bytes, isVersion).string());
     } catch (const Failure& failure) {
         warn("an asset is not cached: {}", failure.what());
     }

@@ -16,8 +16,8 @@ struct LogInData {
     bool setAside = false;
 };
 
-// What the game keeps on the device between runs: the login, encrypted, and downloaded assets, which never expire.
-// A disk that refuses a write is logged and stops nothing but a guest's login.
+// What the game keeps on the device between runs: the login, encrypted, and downloaded assets, within the cache's
+// bound. A disk that refuses a write is logged and stops nothing but a guest's login.
 class MobilePersistenceService {
 public:
     // Leaves the token of the other kind of login as it is. Fails, before anything is written, without a token.
@@ -35,8 +35,9 @@ public:
     static std::string packageFileName(std::string_view address);
     static std::string pictureFileName(std::string_view address);
 
-    // A name that could reach outside the cache is never saved or found.
-    static void saveAsset(std::string_view fileName, std::string_view bytes);
+    // A name that could reach outside the cache is never saved or found. A saved asset replaces the files of its
+    // other versions, whose addresses differ from `address` in their query alone.
+    static void saveAsset(std::string_view fileName, std::string_view bytes, std::string_view address);
     static std::optional<std::filesystem::path> getLocalAssetUrl(std::string_view fileName);
     static void removeAsset(std::string_view fileName);
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+struct MHD_Connection;
+
+namespace vevizir::server {
+
+// The limits of a request. Its head, the request line and the field lines with their line ends, holds at most
+// HEAD_BYTES and at most HEAD_ITEMS items: fields, query parameters and cookies together, whatever their mix. Past
+// them a request gets 414 when its target alone is past them, and 431 otherwise. Its body holds at most BODY_BYTES,
+// past which it gets 413. The library's memory for a connection is sized to hold any head within these.
+constexpr std::size_t HEAD_BYTES = 8 * 1024;
+constexpr std::size_t HEAD_ITEMS = 100;
+constexpr std::size_t BODY_BYTES = 64 * 1024;
+
+// Why a request is refused: its status and a line for the client. The connection ends with the answer, as what follows
+// such a request on it cannot be trusted to be where a request begins.
+struct Refusal {
+    int status;
+    std::string_view reason;
+};
+
+// A target, as the request line has it, that is past the limits: 414. The library could not hold the parameters of
+// some such targets, so this is known before it reads them.
+std::optional<Refusal> targetPastLimits(std::string_view target);
+
+// What HTTP and the limits refuse in a head that the library has read, besides what the library itself refuses: a
+// malformed field or target, a Host missing or given twice, a body whose end is in doubt or that would be too large,
+// a head past the limits. `version` is the request line's, `requestLine` its size with its line end.
+std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view target, std::string_view version,
+                                 std::size_t requestLine);
+
+// Whether decoded text holds a NUL, which whoever reads it as a C string would take for its end.
+bool holdsNul(std::string_view decoded);
+
+} // namespace vevizir::server
