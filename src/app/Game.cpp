@@ -23,6 +23,18 @@ FileLock holdDataFolder(Disk& disk, const std::filesystem::path& folder) {
     return lock;
 }
 
+// Before the window: a saved login that can be neither read nor set aside would fail every login, and only the player
+// can move it.
+void openSavedLogin(EncryptedStore& secrets, const std::filesystem::path& folder) {
+    try {
+        secrets.open();
+    } catch (const Failure& failure) {
+        fail("the saved login cannot be read: {}. Move those files out of the data folder {} and start the game "
+             "again to log in anew, or give the game another folder with --data-dir.",
+             failure.what(), folder.string());
+    }
+}
+
 std::unique_ptr<server::LocalServer> startServer(const Options& options, const server::Disk& disk, const Shared& shared,
                                                  server::ServerOptions serverOptions) {
     if (!options.settings.clientConfigURL.empty() || !options.settings.CONFIG_DATA_URL.empty()) return nullptr;
@@ -74,6 +86,7 @@ Game::Game(const Options& options, Mixer::Output sound, const Disks& disks, Shar
       http(options.silenceLimit * 1s), mixer(sound),
       device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks.game,
              disks.store) {
+    openSavedLogin(storage.secrets, options.dataFolder);
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }
 

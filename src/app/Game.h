@@ -66,8 +66,8 @@ class Game {
 
 public:
     // The server's folders, seed and caches are filled in from the options and `shared`, and its disk from `disks`;
-    // both outlive the game. Fails when the data folder cannot be written, or when another copy of the game plays on
-    // it.
+    // both outlive the game. Fails when the data folder cannot be written, when another copy of the game plays on it,
+    // or when the saved login can be neither read nor set aside.
     Game(const Options& options, Mixer::Output sound, const Disks& disks, Shared& shared,
          server::ServerOptions serverOptions = {});
     ~Game();

@@ -111,6 +111,31 @@ private:
     bool _mounted = false;
 };
 
+// A file that cannot be renamed or removed, as no mount point can: another file with the bytes given, bound over it in
+// a mount namespace of the test's own, which ends with its process. It is there only where the test may mount one.
+class PinnedFile {
+public:
+    PinnedFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& scratch)
+        : _file(file) {
+        Disk disk;
+        writeFile(disk, scratch, bytes, Durability::lazy);
+        _pinned = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount(scratch.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    PinnedFile(const PinnedFile&) = delete;
+    ~PinnedFile() { unpin(); }
+    bool pinned() const { return _pinned; }
+
+    // The file is as it was before.
+    void unpin() {
+        if (std::exchange(_pinned, false)) umount2(_file.c_str(), MNT_DETACH);
+    }
+
+private:
+    std::filesystem::path _file;
+    bool _pinned = false;
+};
+
 class DataFolder : public Test {
 protected:
     // A guest who is far from the next level and has had the first destination's arrival bonus.
@@ -148,6 +173,8 @@ protected:
         return {std::filesystem::directory_iterator(folder() / "cache", noCache), {}};
     }
     std::filesystem::path folder() const { return _folder.path() / "data"; }
+    // Beside the data folder.
+    std::filesystem::path scratch() const { return _folder.path() / "scratch"; }
 
     // The receipts that are paid for and not yet credited.
     std::size_t keptReceipts() const {
@@ -447,6 +474,43 @@ TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
     const server::PlayerSummary after = startAgain();
     EXPECT_EQ(after.id, before.id);
     EXPECT_EQ(after.coins, before.coins + coinsOfPackage);
+}
+
+// A folder where the box should be is set aside too, and the game goes on as on a first launch.
+TEST_F(DataFolder, ASavedLoginThatCannotBeReadIsSetAsideAndTheGameSaysSo) {
+    const server::PlayerSummary before = settleIn();
+    std::filesystem::remove(folder() / "secrets.box");
+    std::filesystem::create_directory(folder() / "secrets.box");
+    {
+        GameRun run(folder());
+        run.reachLoginScreen();
+        EXPECT_EQ(drive::Player::popUps(), std::vector<std::string>{"GenericMessagePopUpView"});
+        EXPECT_THAT(run.texts(), Contains(HasSubstr("could not be read")));
+        run.tap("GenericMessagePopUpView/closeBtn");
+        run.wait(1s);
+        run.playAsGuest();
+        EXPECT_FALSE(run.showsError());
+        EXPECT_NE(run.server().player().id, before.id);
+    }
+    const auto setAside = [](const auto& file) { return file.path().filename().string(); };
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder()), {}),
+                Contains(ResultOf(setAside, StartsWith("secrets.box.unreadable-"))));
+    EXPECT_NE(startAgain().id, before.id);
+}
+
+// Where the damaged box's key cannot be renamed, every login would fail: the game does not start, and says which files
+// to move. Once they can be, nothing is lost.
+TEST_F(DataFolder, ADamagedLoginThatCannotBeSetAsideStopsTheStartAndSaysWhatToDo) {
+    const server::PlayerSummary before = settleIn();
+    // As if the key of another folder had been copied in.
+    PinnedFile key(folder() / "secrets.key", std::string(32, 'k'), scratch());
+    if (!key.pinned()) GTEST_SKIP() << "no mount of its own";
+    const auto named = [&](const char* file) { return HasSubstr((folder() / file).string()); };
+    EXPECT_THAT([&] { GameRun run(folder()); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("saved login cannot be read"), named("secrets.box"),
+                                                    named("secrets.key"), HasSubstr("Move those files"))));
+    key.unpin();
+    EXPECT_EQ(startAgain().id, before.id);
 }
 
 TEST_F(DataFolder, AGuestWhomTheServerHasForgottenStartsAnewAtTheNextLaunch) {

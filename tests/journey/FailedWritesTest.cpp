@@ -2,7 +2,7 @@
 // only, or the nth and every one after it. The journey is a new guest's: the login, a friend's gift, a spin and a
 // purchase. After each run the disk has room again, and the game, started anew on the same folder, must have lost
 // nothing: the same player logs in, the coins shown are the server's, and the server has credited every purchase that
-// the store took, once.
+// the store took, once. Apart from those, each flush of a folder fails in turn, on the store's disk too.
 
 #include "Traveller.h"
 #include "engine/framework/Context.h"
@@ -72,6 +72,11 @@ public:
         EXPECT_THAT(game().device.localStore->unconsumed(), IsEmpty());
     }
 
+    // Those of the profile bar: coins, then tokens.
+    std::pair<std::string, std::string> balancesShown() const {
+        return {text("coinsAmountTxt"), text("tokensAmountTxt")};
+    }
+
 private:
     void followTheStore() {
         _watcher->listen(*game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED,
@@ -123,6 +128,30 @@ TEST(FailedWrites, OnceLoseNothing) {
 
 TEST(FailedWrites, FromThenOnLoseNothing) {
     sweep(true);
+}
+
+// A write whose folder cannot be flushed is in place all the same, and is done: with each flush of a folder failing in
+// turn, the guest's login and the purchase go through, and the relaunched game shows what the journey ended with.
+TEST(FailedWrites, AFolderThatCannotBeFlushedFailsNoWrite) {
+    FaultyDisk disk;
+    for (long nth = 1;; ++nth) {
+        SCOPED_TRACE(fmt::format("the flush of folder {} fails", nth));
+        Journey journey(disk);
+        disk.failFolderFlush(nth);
+        journey.travel();
+        const long flushes = disk.operations();
+        const bool metFault = disk.faultsMet() > 0;
+        ASSERT_FALSE(journey.showsError());
+        const auto shown = journey.balancesShown();
+        disk.lift();
+        journey.startAgain();
+        EXPECT_EQ(journey.balancesShown(), shown) << "after the relaunch";
+        if (!metFault) {
+            fmt::print("A journey flushes {} folders.\n", flushes);
+            return;
+        }
+        if (Test::HasFailure()) return;
+    }
 }
 
 } // namespace

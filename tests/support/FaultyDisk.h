@@ -11,26 +11,25 @@ namespace vevizir {
 
 // Disks for the game and its server that count the operations by which they change files (a write, a flush to the
 // disk, the making, renaming or removal of a file, a truncation) and fail the chosen ones as a full disk would. The
-// store stand-in's records are on a disk of their own, which never fails, as a real store's are. Made before the game
-// and its server, and ended after them.
+// store stand-in's records are on a disk of their own, which never fills up, as a real store's are; but it may fail to
+// flush a folder, as any disk may. Made before the game and its server, and ended after them.
 class FaultyDisk {
 public:
     enum class Reach { gameAndServer, gameOnly };
 
     explicit FaultyDisk(Reach reach = Reach::gameAndServer)
-        : _server(reach == Reach::gameAndServer ? server::Disk::Fault([this] { return refuses(); }) : nullptr) {}
+        : _server(reach == Reach::gameAndServer
+                      ? server::Disk::Fault([this] { return refuses(Source::server, Disk::Operation::fileChange); })
+                      : nullptr) {}
     FaultyDisk(const FaultyDisk&) = delete;
 
     // To hand to the game.
     app::Disks disks() { return {.game = _game, .store = _store, .server = _server}; }
 
     // Counting anew from 1: the nth operation fails, and with `persistently` every one after it too.
-    void failFrom(long nth, bool persistently) {
-        const std::scoped_lock lock(_lock);
-        _count = _met = 0;
-        _failFrom = nth;
-        _persistently = persistently;
-    }
+    void failFrom(long nth, bool persistently) { failFrom(nth, persistently, false); }
+    // Counting anew from 1 only the flushes of folders, on the game's disk and the store's: the nth fails.
+    void failFolderFlush(long nth) { failFrom(nth, false, true); }
     // The disk is full from now on.
     void fill() { failFrom(1, true); }
     // It has room again.
@@ -54,9 +53,20 @@ public:
     }
 
 private:
-    bool refuses() {
+    enum class Source { game, store, server };
+
+    void failFrom(long nth, bool persistently, bool folderFlushesOnly) {
+        const std::scoped_lock lock(_lock);
+        _count = _met = 0;
+        _failFrom = nth;
+        _persistently = persistently;
+        _folderFlushesOnly = folderFlushesOnly;
+    }
+    // What is not counted never fails.
+    bool refuses(Source source, Disk::Operation operation) {
         const std::scoped_lock lock(_lock);
         if (std::this_thread::get_id() == _aside) return false;
+        if (_folderFlushesOnly ? operation != Disk::Operation::folderFlush : source == Source::store) return false;
         ++_count;
         const bool fails = _failFrom > 0 && (_persistently ? _count >= _failFrom : _count == _failFrom);
         _met += fails;
@@ -71,14 +81,15 @@ private:
         _aside = thread;
     }
 
-    Disk _game{[this] { return refuses(); }};
-    Disk _store;
+    Disk _game{[this](Disk::Operation operation) { return refuses(Source::game, operation); }};
+    Disk _store{[this](Disk::Operation operation) { return refuses(Source::store, operation); }};
     const server::Disk _server;
     mutable std::mutex _lock;
     long _count = 0;
     long _met = 0;
     long _failFrom = 0;
     bool _persistently = false;
+    bool _folderFlushesOnly = false;
     std::thread::id _aside;
 };
 

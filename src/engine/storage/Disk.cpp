@@ -10,9 +10,9 @@
 
 namespace vevizir::inline engine {
 
-bool Disk::refused() const {
-    if (!_fault || !_fault()) return false;
-    errno = ENOSPC;
+bool Disk::refused(Operation operation) const {
+    if (!_fault || !_fault(operation)) return false;
+    errno = operation == Operation::folderFlush ? EIO : ENOSPC;
     return true;
 }
 
@@ -34,6 +34,10 @@ ssize_t Disk::write(int descriptor, const void* bytes, std::size_t size) {
 
 int Disk::fsync(int descriptor) {
     return refused() ? -1 : ::fsync(descriptor);
+}
+
+int Disk::fsyncFolder(int descriptor) {
+    return refused(Operation::folderFlush) ? -1 : ::fsync(descriptor);
 }
 
 int Disk::rename(const char* from, const char* to) {

@@ -8,13 +8,16 @@ namespace vevizir::inline engine {
 
 // Every change that the game makes to its files goes through one of these calls, which do what the system's calls of
 // the same names do: each making, writing, flushing, renaming and removal of a file or a folder, and each setting of a
-// file's times. Before each one, the disk's fault, when it has one, may make it fail with ENOSPC, as a full disk would:
-// tests hand in one that fails each operation in turn, and so reach every state in between. Whatever hosts the game
-// owns its disks and hands them in.
+// file's times. Before each one, the disk's fault, when it has one, may make it fail: the flush of a folder with EIO,
+// as a failing disk would, and any other with ENOSPC, as a full one would. Tests hand in one that fails each operation
+// in turn, and so reach every state in between. Whatever hosts the game owns its disks and hands them in.
 class Disk {
 public:
+    // The flush of a folder comes after a write's new name is in place; every other operation is a change to a file or
+    // a folder.
+    enum class Operation { fileChange, folderFlush };
     // Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
-    using Fault = std::function<bool()>;
+    using Fault = std::function<bool(Operation)>;
 
     explicit Disk(Fault fault = nullptr) : _fault(std::move(fault)) {}
     Disk(const Disk&) = delete;
@@ -27,6 +30,8 @@ public:
     int mkdir(const char* path, mode_t mode);
     ssize_t write(int descriptor, const void* bytes, std::size_t size);
     int fsync(int descriptor);
+    // fsync of an open folder, by which the names in it reach the disk.
+    int fsyncFolder(int descriptor);
     int rename(const char* from, const char* to);
     // renameat2 with RENAME_NOREPLACE: fails with EEXIST rather than replace a file.
     int renameNoReplace(const char* from, const char* to);
@@ -36,7 +41,7 @@ public:
     int utimes(const char* path);
 
 private:
-    bool refused() const;
+    bool refused(Operation operation = Operation::fileChange) const;
 
     const Fault _fault;
 };

@@ -84,18 +84,22 @@ void EncryptedStore::remove(std::string_view key) {
 }
 
 EncryptedStore::Entries EncryptedStore::load() {
-    // A key without a box is a store of which the first write was cut short: there is nothing in it to lose.
-    const auto box = readFile(_storeFile);
-    if (!box) return {};
-    const auto key = readKey(_keyFile);
-    const auto plain = key ? unseal(*box, *key) : std::nullopt;
+    std::optional<std::string> plain;
+    // Why the store cannot be opened, and the word for it in the names that its files are set aside under.
+    std::string trouble = "its key does not open it";
+    std::string_view reason = "damaged";
+    try {
+        // A key without a box is a store of which the first write was cut short: there is nothing in it to lose.
+        const auto box = readFile(_storeFile);
+        if (!box) return {};
+        const auto key = readKey(_keyFile);
+        plain = key ? unseal(*box, *key) : std::nullopt;
+    } catch (const Failure& unreadable) {
+        trouble = unreadable.what();
+        reason = "unreadable";
+    }
     if (!plain) {
-        const std::filesystem::path files[] = {_storeFile, _keyFile};
-        std::vector<std::string> keptAs;
-        for (const auto& file : setAside(_disk, files, "damaged")) keptAs.push_back(file.string());
-        warn("{} cannot be opened with its key; the files are kept as {}", _storeFile.string(),
-             fmt::join(keptAs, " and "));
-        _setAside = true;
+        setAsideFiles(trouble, reason);
         return {};
     }
 
@@ -103,6 +107,24 @@ EncryptedStore::Entries EncryptedStore::load() {
     std::istringstream in(*plain);
     for (std::string name, value; readField(in, name) && readField(in, value);) entries[name] = value;
     return entries;
+}
+
+void EncryptedStore::setAsideFiles(std::string_view trouble, std::string_view reason) {
+    const std::filesystem::path files[] = {_storeFile, _keyFile};
+    std::vector<std::string> keptAs;
+    try {
+        for (const auto& file : setAside(_disk, files, reason)) keptAs.push_back(file.string());
+    } catch (const Failure& failure) {
+        fail("{} cannot be opened ({}), nor set aside with its key {}: {}", _storeFile.string(), trouble,
+             _keyFile.string(), failure.what());
+    }
+    warn("{} cannot be opened ({}); the files are kept as {}", _storeFile.string(), trouble,
+         fmt::join(keptAs, " and "));
+    _setAside = true;
+}
+
+void EncryptedStore::open() {
+    load();
 }
 
 void EncryptedStore::save(const Entries& entries) {

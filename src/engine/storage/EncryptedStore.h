@@ -12,16 +12,22 @@
 namespace vevizir::inline engine {
 
 // Small secrets by key, in one encrypted file. Its key is made at the first write and kept beside it, readable by the
-// user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged) is set
-// aside, the two files together under new names (see setAside), and the store starts empty. Put back, they are read
-// again.
+// user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged), or whose
+// box or key cannot be read at all (a folder in the place of either, say), is set aside, the two files together under
+// new names (see setAside), and the store starts empty. Put back, they are read again.
 class EncryptedStore {
 public:
     // Changes its files through `disk`, which outlives it.
     EncryptedStore(const std::filesystem::path& folder, Disk& disk);
 
+    // Reads the store, and sets it aside now if it must be. Throws a Failure that names both files when it must be
+    // and cannot be, as every operation but `get` then does.
+    void open();
+
+    // Nothing when the key is absent, or when the store can be neither read nor set aside, which is logged.
     std::optional<std::string> get(std::string_view key);
-    // Both are on the disk when they return. When the disk refuses they throw a Failure and change nothing.
+    // Both have taken effect when they return, and are on the disk unless it could not flush their folder (see
+    // writeFile). When the disk refuses they throw a Failure and change nothing.
     void set(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
@@ -34,6 +40,8 @@ private:
     // Every operation reads the file afresh, so that a write never undoes one made from outside since.
     Entries load();
     void save(const Entries& entries);
+    // Throws a Failure, leaving both files where they are, when they cannot be renamed.
+    void setAsideFiles(std::string_view trouble, std::string_view reason);
 
     Disk& _disk;
     std::filesystem::path _keyFile;

@@ -50,7 +50,7 @@ bool writeAll(Disk& disk, const OpenFile& file, std::string_view bytes) {
 // The names in a folder are on the disk only once the folder is. False, with errno set, when it cannot be flushed.
 bool flushFolder(Disk& disk, const std::filesystem::path& folder) {
     const OpenFile opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened.descriptor >= 0 && disk.fsync(opened.descriptor) == 0;
+    return opened.descriptor >= 0 && disk.fsyncFolder(opened.descriptor) == 0;
 }
 
 // False when the new name is taken. Throws a Failure, leaving the file where it was, when the disk refuses.
@@ -105,8 +105,11 @@ void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view b
         disk.unlink(temporary.c_str()); // when the disk refuses this too, it stays as a killed write leaves one
         fail("cannot write {}: {}", path.string(), std::strerror(reason));
     }
+    // Renamed into place, the new bytes are what every reader finds: the write has taken effect, and only a power cut
+    // before the system writes the folder out on its own could still undo it.
     if (waits && !flushFolder(disk, folder))
-        fail("cannot write {}: its folder cannot be flushed: {}", path.string(), std::strerror(errno));
+        warn("{} is written, but may not survive a power cut: its folder cannot be flushed: {}", path.string(),
+             std::strerror(errno));
 }
 
 void appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes) {

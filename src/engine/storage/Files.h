@@ -20,9 +20,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Every change below goes through the disk that is given.
 
 // Replaces the file in one step, so a reader finds the old bytes or the new and never a part. Only the user can read
-// it, and its folder is made when missing. Throws a Failure when the disk refuses, leaving the old file; or, for a
-// write that survives a power loss, when the folder cannot be flushed after the new name is in place, since that name
-// may then be lost to a power cut.
+// it, and its folder is made when missing. Throws a Failure when the disk refuses, leaving the old file. A write that
+// survives a power loss flushes the file and then its folder; when only the folder's flush fails, the new file is in
+// place all the same, so the write is done, with a warning that a power cut may still undo it.
 void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes, Durability durability);
 
 // Renames the files that exist to their names followed by one suffix, of the reason and the time in UTC, such as

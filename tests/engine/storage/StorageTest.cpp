@@ -91,6 +91,29 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
     }
 }
 
+TEST_F(StorageTest, AStoreWhoseBoxOrKeyCannotBeReadIsSetAsideToo) {
+    for (const std::string name : {"secrets.box", "secrets.key"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        storage.secrets.set("token", "old");
+        fs::remove(folder / name);
+        fs::create_directory(folder / name);
+
+        storage.secrets.open();
+        EXPECT_TRUE(storage.secrets.takeSetAside());
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+        const auto box = std::ranges::find_if(names, [](const auto& name) { return name.starts_with("secrets.box."); });
+        ASSERT_NE(box, names.end());
+        const std::string suffix = box->substr(std::string_view("secrets.box").size());
+        EXPECT_THAT(suffix, MatchesRegex(R"(\.unreadable-[0-9]{8}-[0-9]{6})"));
+        EXPECT_THAT(names, UnorderedElementsAre("secrets.box" + suffix, "secrets.key" + suffix));
+        EXPECT_TRUE(fs::is_directory(folder / (name + suffix)));
+        storage.secrets.set("token", "new");
+        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+    }
+}
+
 TEST_F(StorageTest, NoStoreOrAKeyAloneIsNoDamage) {
     EXPECT_EQ(storage.secrets.get("token"), std::nullopt);
     storage.secrets.set("token", "old");
@@ -131,7 +154,7 @@ struct FailingDisk {
     const long nth;
     const bool persistently;
     long count = 0;
-    Disk disk{[this] { return ++count == nth || (persistently && count >= nth); }};
+    Disk disk{[this](Disk::Operation) { return ++count == nth || (persistently && count >= nth); }};
 };
 
 // A store that its key does not open, as another folder's key would leave it. Gives what its files hold.
@@ -142,9 +165,10 @@ std::map<std::string, std::string> damagedStore(Disk& disk, const fs::path& fold
     return filesOf(folder, "secrets.");
 }
 
-// Each of the making, writing, flushing and renaming of the file, and the flushing of its folder, after which alone
-// its new name survives a power cut.
-TEST_F(StorageTest, AWriteOfWhichAnyStepFailsIsAFailure) {
+// Each of the making, writing, flushing and renaming of the file fails the write, and leaves the old file. The flush of
+// its folder, after which alone its new name survives a power cut, comes once that name is in place: when it fails,
+// the write is done all the same, as every reader finds it.
+TEST_F(StorageTest, AWriteFailsOnlyBeforeItsNewNameIsInPlace) {
     const fs::path file = folder / "receipts";
     FailingDisk counting(0);
     writeFile(counting.disk, file, "old", Durability::survivesPowerLoss);
@@ -153,7 +177,8 @@ TEST_F(StorageTest, AWriteOfWhichAnyStepFailsIsAFailure) {
     for (long nth = 1; nth <= steps; ++nth) {
         SCOPED_TRACE(nth);
         FailingDisk failing(nth);
-        EXPECT_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss), Failure);
+        if (nth < steps) EXPECT_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss), Failure);
+        else EXPECT_NO_THROW(writeFile(failing.disk, file, "new", Durability::survivesPowerLoss));
         EXPECT_EQ(readFile(file), nth < steps ? "old" : "new");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a file is left behind";
         writeFile(disk, file, "old", Durability::lazy);
@@ -192,6 +217,21 @@ TEST_F(StorageTest, ABoxAndItsKeyAreSetAsideTogetherOrNotAtAll) {
         } else {
             EXPECT_EQ(now, damaged);
         }
+    }
+}
+
+// Whoever opens it can say which files to move.
+TEST_F(StorageTest, AStoreThatCannotBeSetAsideFailsToOpenAndNamesBothFiles) {
+    for (const long nth : {1, 2}) {
+        SCOPED_TRACE(nth);
+        const auto damaged = damagedStore(disk, folder);
+        FailingDisk failing(nth);
+        EncryptedStore secrets(folder, failing.disk);
+        EXPECT_THAT([&] { secrets.open(); },
+                    ThrowsMessage<Failure>(AllOf(HasSubstr((folder / "secrets.box").string()),
+                                                 HasSubstr((folder / "secrets.key").string()))));
+        EXPECT_EQ(filesOf(folder, "secrets."), damaged);
+        EXPECT_FALSE(secrets.takeSetAside());
     }
 }
 

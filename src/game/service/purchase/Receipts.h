@@ -15,7 +15,7 @@ class KeptReceipts {
 public:
     // Oldest first.
     static std::vector<device::Purchase> all();
-    // Whether it is on the disk, written and flushed; a disk that refuses is logged.
+    // Whether it is written (see writeFile); a disk that refuses is logged.
     static bool keep(const device::Purchase& purchase);
     static bool isKept(const std::string& orderId);
     static void forget(const std::string& orderId);
