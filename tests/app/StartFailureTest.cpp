@@ -7,6 +7,7 @@
 #include "server/storage/Disk.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vevizir::app {
@@ -98,6 +99,37 @@ TEST(StartFailure, IsWrittenToTheErrorStreamAndShownInAMessageBoxThatSaysWhenItC
         EXPECT_EQ(internal::GetCapturedStderr(), written);
         EXPECT_THAT(shown, ElementsAre(title, message));
     }
+}
+
+// A box of the system's may break its text only at line breaks: a long message is broken at spaces, a word that is
+// longer than a line (a path) kept whole, and nothing is lost.
+TEST(StartFailure, ALongMessageIsShownInLinesThatFitAScreen) {
+    const std::string path = "/home/player/" + std::string(90, 'd') + "/secrets.box";
+    const std::string message = "the saved login cannot be read: " + path +
+                                " cannot be opened, nor set aside with its key. Move those files out of the data "
+                                "folder and start the game again to log in anew.";
+    std::string shown;
+    internal::CaptureStderr();
+    reportFailure(message, Phase::start, [&](const std::string&, const std::string& text) {
+        shown = text;
+        return true;
+    });
+    EXPECT_EQ(internal::GetCapturedStderr(), "vevizir: " + message + "\n");
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= shown.size();) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        lines.push_back(shown.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_THAT(lines, Contains(path));
+    for (const std::string& line : lines) {
+        if (line == path) continue;
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    std::string joined = fmt::format("{}", fmt::join(lines, " "));
+    joined.front() = 't';
+    EXPECT_EQ(joined, message);
 }
 
 } // namespace
