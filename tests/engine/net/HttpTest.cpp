@@ -354,9 +354,6 @@ private:
     std::jthread _thread;
 };
 
-// libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
-// waits for the rest of a head that never comes. What counts is the whole head: here a cookie of 2,300 bytes with an
-// address that alone would fit.
 // A server on 127.0.0.1 whose answer never ends: in chunks, or after a head that announces `claimed` bytes. It sends
 // from one buffer, so that what the process holds is the client's.
 class EndlessServer {
@@ -413,6 +410,9 @@ TEST_F(Http, AnEndlessAnswerStopsAtTheLimitAndNeverHoldsMuchMore) {
     EXPECT_LT(claiming.sent, LIMIT / 2);
 }
 
+// libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
+// waits for the rest of a head that never comes. What counts is the whole head: here a cookie of 2,300 bytes with an
+// address that alone would fit.
 TEST_F(Http, AHeadTooLongForAServerFailsUnsentAndOneThatFitsArrivesWholeWithItsCookie) {
     client.emplace(2s);
     HeadRecorder server(2300);

@@ -217,16 +217,22 @@ const BrokenAnswer BROKEN_ANSWERS[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenLoadTest, ValuesIn(BROKEN_ANSWERS), [](const auto& info) { return info.param.name; });
 
-// Takes a class out of a package file's list, as a package built without it would be.
-void dropClass(const std::filesystem::path& package, const std::string& className) {
-    zip_t* archive = zip_open(package.c_str(), 0, nullptr);
-    ASSERT_NE(archive, nullptr);
+// The manifest of an open package file.
+std::string manifestOf(zip_t* archive) {
     zip_stat_t entry;
     zip_stat(archive, "manifest.json", 0, &entry);
     std::string text(entry.size, '\0');
     zip_file_t* file = zip_fopen(archive, "manifest.json", 0);
     zip_fread(file, text.data(), entry.size);
     zip_fclose(file);
+    return text;
+}
+
+// Takes a class out of a package file's list, as a package built without it would be.
+void dropClass(const std::filesystem::path& package, const std::string& className) {
+    zip_t* archive = zip_open(package.c_str(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    const std::string text = manifestOf(archive);
     if (!Json::parse(text)["clips"][className].present()) {
         zip_discard(archive);
         FAIL() << "the package has no class " << className;
@@ -255,12 +261,7 @@ std::string longSilence() {
 void replaceSound(const std::filesystem::path& package, const std::string& className, const std::string& bytes) {
     zip_t* archive = zip_open(package.c_str(), 0, nullptr);
     ASSERT_NE(archive, nullptr);
-    zip_stat_t entry;
-    zip_stat(archive, "manifest.json", 0, &entry);
-    std::string text(entry.size, '\0');
-    zip_file_t* file = zip_fopen(archive, "manifest.json", 0);
-    zip_fread(file, text.data(), entry.size);
-    zip_fclose(file);
+    const std::string text = manifestOf(archive);
     const std::string name = Json::parse(text)["sounds"][className]["file"].text();
     zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), ZIP_FL_OVERWRITE);
     ASSERT_EQ(zip_close(archive), 0);
