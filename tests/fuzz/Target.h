@@ -26,12 +26,13 @@ public:
 std::unique_ptr<Target> archiveTarget();  // the bytes of a package
 std::unique_ptr<Target> manifestTarget(); // a manifest, inside a sound archive
 std::unique_ptr<Target> pictureTarget();  // a PNG or JPEG
+std::unique_ptr<Target> soundTarget();    // an Ogg Vorbis sound, decoded for a device
 std::unique_ptr<Target> htmlTarget();     // a field's shape in three bytes, then its text
 std::unique_ptr<Target> answerTarget();   // an endpoint's path, a line break and its answer
 std::unique_ptr<Target> playTarget();     // changes to the answers of a whole journey
 
 inline constexpr std::pair<std::string_view, std::unique_ptr<Target> (*)()> TARGETS[] = {
-    {"archive", archiveTarget}, {"manifest", manifestTarget}, {"picture", pictureTarget},
+    {"archive", archiveTarget}, {"manifest", manifestTarget}, {"picture", pictureTarget}, {"sound", soundTarget},
     {"html", htmlTarget},       {"answer", answerTarget},     {"play", playTarget}};
 
 // Fails for a name that is not in the table.
