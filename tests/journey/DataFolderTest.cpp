@@ -76,6 +76,15 @@ public:
         tap("playAsGuestBtn");
         until(ClientEvent::GAME_READY);
     }
+    // Up to the login screen, over which the game says that the saved login was set aside; the player closes that.
+    void reachLoginScreenPastTheSetAsideLogin() {
+        reachLoginScreen();
+        EXPECT_EQ(drive::Player::popUps(), std::vector<std::string>{"GenericMessagePopUpView"});
+        EXPECT_THAT(texts(), Contains(HasSubstr("could not be read")));
+        tap("GenericMessagePopUpView/closeBtn");
+        wait(1s);
+        EXPECT_THAT(drive::Player::popUps(), IsEmpty());
+    }
 };
 
 // A disk of 2 MB on the folder, in a mount namespace of the test's own, which ends with its process. It is there only
@@ -455,12 +464,7 @@ TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
 
     {
         GameRun run(folder());
-        run.reachLoginScreen();
-        EXPECT_EQ(drive::Player::popUps(), std::vector<std::string>{"GenericMessagePopUpView"});
-        EXPECT_THAT(run.texts(), Contains(HasSubstr("could not be read")));
-        run.tap("GenericMessagePopUpView/closeBtn");
-        run.wait(1s);
-        EXPECT_THAT(drive::Player::popUps(), IsEmpty());
+        run.reachLoginScreenPastTheSetAsideLogin();
         run.playAsGuest();
         EXPECT_NE(run.server().player().id, before.id);
         EXPECT_FALSE(run.showsError());
@@ -483,11 +487,7 @@ TEST_F(DataFolder, ASavedLoginThatCannotBeReadIsSetAsideAndTheGameSaysSo) {
     std::filesystem::create_directory(folder() / "secrets.box");
     {
         GameRun run(folder());
-        run.reachLoginScreen();
-        EXPECT_EQ(drive::Player::popUps(), std::vector<std::string>{"GenericMessagePopUpView"});
-        EXPECT_THAT(run.texts(), Contains(HasSubstr("could not be read")));
-        run.tap("GenericMessagePopUpView/closeBtn");
-        run.wait(1s);
+        run.reachLoginScreenPastTheSetAsideLogin();
         run.playAsGuest();
         EXPECT_FALSE(run.showsError());
         EXPECT_NE(run.server().player().id, before.id);

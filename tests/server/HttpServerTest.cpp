@@ -29,6 +29,18 @@ std::string get(const std::string& path) {
     return RawConnection::headStart("GET", path) + "\r\n";
 }
 
+// Of `count` newcomers that ask for "/" one after another, those that are answered within a second.
+int newcomersAnsweredWithinASecond(int port, int count) {
+    int answered = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        RawConnection newcomer(port);
+        newcomer.send(get("/"));
+        answered += newcomer.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
+    }
+    return answered;
+}
+
 TEST(HttpServer, AnswersAtOnceWhileIdleAndSlowClientsCrowdIt) {
     const TemporaryFolder data;
     const LocalServer server({.dataFolder = data.path(), .shareFolder = SHARE_FOLDER});
@@ -58,14 +70,7 @@ TEST(HttpServer, AnswersEveryoneWhileMoreClientsThanItKeepsOpenTakeNoneOfTheirAn
                             {.openConnections = OPEN}};
     const Crowd nonReading(server.port(), "/", 0, 0, 1s, static_cast<int>(OPEN) + 8, "/package");
 
-    int answered = 0;
-    for (int i = 0; i < 20; ++i) {
-        const auto start = Clock::now();
-        RawConnection ordinary(server.port());
-        ordinary.send(get("/"));
-        answered += ordinary.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
-    }
-    EXPECT_EQ(answered, 20);
+    EXPECT_EQ(newcomersAnsweredWithinASecond(server.port(), 20), 20);
 }
 
 // Clients that keep requests waiting used to hold every place that the server keeps, and a newcomer was closed at
@@ -83,14 +88,7 @@ TEST(HttpServer, AnswersNewcomersWhileMoreClientsThanItKeepsOpenKeepRequestsWait
     const BusyCrowd crowd(server.port(), "/busy", OPEN + 8, 8);
     std::this_thread::sleep_for(300ms);
 
-    int answered = 0;
-    for (int i = 0; i < 10; ++i) {
-        const auto start = Clock::now();
-        RawConnection newcomer(server.port());
-        newcomer.send(get("/"));
-        answered += newcomer.receive(2s).starts_with("HTTP/1.1 200") && Clock::now() - start < 1s;
-    }
-    EXPECT_EQ(answered, 10);
+    EXPECT_EQ(newcomersAnsweredWithinASecond(server.port(), 10), 10);
     EXPECT_GT(crowd.answers(), 0U);
 }
 

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <span>
 
@@ -301,6 +302,22 @@ void readUntil(int connection, std::string& received, const std::function<bool()
     }
 }
 
+// A connection that a client has opened, and what it sent until the end of its head, for a second at most.
+struct Arrival {
+    int connection;
+    std::string received;
+};
+
+// Nothing when no client comes within 10 ms.
+std::optional<Arrival> nextArrival(const LoopbackListener& listener) {
+    pollfd waiting{.fd = listener.socket, .events = POLLIN};
+    if (poll(&waiting, 1, 10) != 1) return std::nullopt;
+    Arrival arrival{accept(listener.socket, nullptr, nullptr), ""};
+    std::string& received = arrival.received;
+    readUntil(arrival.connection, received, [&] { return received.find("\r\n\r\n") != received.npos; });
+    return arrival;
+}
+
 // A server on 127.0.0.1 that writes down each head as it arrives, and answers it on a connection of its own. At
 // "/login" it gives a cookie of `cookieSize` bytes.
 class HeadRecorder {
@@ -320,12 +337,11 @@ public:
 private:
     void serve(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            pollfd waiting{.fd = _listener.socket, .events = POLLIN};
-            if (poll(&waiting, 1, 10) != 1) continue;
-            const int connection = accept(_listener.socket, nullptr, nullptr);
+            auto arrival = nextArrival(_listener);
+            if (!arrival) continue;
             // A head that never ends is written down as far as it came.
-            std::string received;
-            readUntil(connection, received, [&] { return received.find("\r\n\r\n") != received.npos; });
+            const int connection = arrival->connection;
+            std::string& received = arrival->received;
             const std::size_t headEnd = received.find("\r\n\r\n");
             const std::string head = received.substr(0, headEnd == received.npos ? received.npos : headEnd + 4);
             {
@@ -374,11 +390,9 @@ private:
 
     void serve(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            pollfd waiting{.fd = _listener.socket, .events = POLLIN};
-            if (poll(&waiting, 1, 10) != 1) continue;
-            const int connection = accept(_listener.socket, nullptr, nullptr);
-            std::string received;
-            readUntil(connection, received, [&] { return received.find("\r\n\r\n") != received.npos; });
+            const auto arrival = nextArrival(_listener);
+            if (!arrival) continue;
+            const int connection = arrival->connection;
             bool open = send(connection, _head.data(), _head.size(), MSG_NOSIGNAL) > 0;
             while (open && !stop.stop_requested()) {
                 pollfd writable{.fd = connection, .events = POLLOUT};
