@@ -6,10 +6,13 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace vevizir::server {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -101,6 +104,12 @@ TEST_F(FramingTest, RefusesAHeadWhoseFieldsAreMalformed) {
         {"a space before the colon", "GET / HTTP/1.1\r\nHost: a\r\nX-Field : a\r\n", "HTTP/1.1 400"},
         {"no host in HTTP/1.0, which needs none", "GET / HTTP/1.0\r\n", "HTTP/1.1 200"},
         {"a tab in a value", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\tb\r\n", "HTTP/1.1 200"},
+        {"a NUL inside a value", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\0b\r\nX-Next: c\r\n"s, "HTTP/1.1 400"},
+        {"a NUL inside the last value", "GET / HTTP/1.1\r\nX-Field: a\r\nHost: a\0b\r\n"s, "HTTP/1.1 400"},
+        {"a folded line", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\r\n b\r\nX-Next: c\r\n", "HTTP/1.1 400"},
+        {"a folded last line", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\r\n\tb\r\n", "HTTP/1.1 400"},
+        {"spaces and tabs around values", "GET / HTTP/1.1\r\nHost:a\r\nX-Field: \t a \t\r\nX-Next:   c  \r\n",
+         "HTTP/1.1 200"},
     };
     for (const auto& [name, head, status] : cases) {
         SCOPED_TRACE(name);
@@ -112,12 +121,20 @@ TEST_F(FramingTest, RefusesAHeadWhoseFieldsAreMalformed) {
 // strings.
 TEST_F(FramingTest, RefusesANulInAPathOrAValue) {
     const std::string form = "POST / HTTP/1.1\r\n" + std::string(HOST) + FORM + "Content-Length: 9\r\n\r\n";
-    for (const std::string& request : {get("/game/game_config.json%00.png"), get("/login/guest?access_token=a%00b"),
-                                       get("/?a%00b=1"), form + "a=b%00c&d"}) {
+    for (const std::string& request :
+         {get("/game/game_config.json%00.png"), get("/login/guest?access_token=a%00b"), get("/?a%00b=1"),
+          form + "a=b%00c&d", form + "a%00b=c&d", form + "a\0b=cd&ef"s}) {
         SCOPED_TRACE(request);
         EXPECT_THAT(exchange(request).first, StartsWith("HTTP/1.1 400"));
     }
     EXPECT_THAT(exchange(get("/a%2500?b=%25%30%30")).first, HasSubstr("GET /a%00 b=..."));
+
+    // The body may come in pieces, and a NUL be encoded across two.
+    RawConnection client(server.port());
+    client.send(form + "a%0");
+    std::this_thread::sleep_for(100ms);
+    client.send("0b=c&d");
+    EXPECT_THAT(client.receive(1s), StartsWith("HTTP/1.1 400"));
 }
 
 TEST_F(FramingTest, NamesWhatIsAllowedWhenItRefusesAMethod) {

@@ -80,7 +80,8 @@ struct Exchange {
     bool refusedAtOnce = false; // the rest of the body is dropped, and the connection ends with it
     Connections::Connection* connection = nullptr;
     MHD_PostProcessor* form = nullptr;
-    std::string* field = nullptr; // the one whose value is arriving, unless it came earlier
+    std::optional<EncodedNul> encodedNul; // of a form whose names and values are percent-encoded
+    std::string* field = nullptr;         // the one whose value is arriving, unless it came earlier
     std::size_t bodySize = 0;
     bool received = false;
     bool last = false;   // the connection ends with this answer
@@ -359,13 +360,17 @@ private:
         if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
             request.session = session;
 
-        const std::size_t requestLine = request.method.size() + exchange.target.size() + version.size() + 4;
-        if (const std::optional<Refusal> refusal = refusalOf(connection, exchange.target, version, requestLine)) {
+        if (const std::optional<Refusal> refusal = refusalOf(connection, method, exchange.target, version)) {
             exchange.response = failure(refusal->status, std::string(refusal->reason));
             exchange.last = true;
-        } else if (request.method == "POST")
+        } else if (request.method == "POST") {
             exchange.form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &addFormField, &exchange);
-        else if (request.method != "GET")
+            // The library hands over a name as a C string, which a NUL would cut short: the encoded form is read first.
+            const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+            if (type && strncasecmp(type, MHD_HTTP_POST_ENCODING_FORM_URLENCODED,
+                                    std::strlen(MHD_HTTP_POST_ENCODING_FORM_URLENCODED)) == 0)
+                exchange.encodedNul.emplace();
+        } else if (request.method != "GET")
             exchange.response = failure(MHD_HTTP_METHOD_NOT_ALLOWED, "Only GET and POST are served");
     }
 
@@ -377,6 +382,9 @@ private:
         if (exchange.bodySize > BODY_BYTES) {
             refuseAtOnce(connection, {MHD_HTTP_CONTENT_TOO_LARGE, "Too large"});
             exchange.refusedAtOnce = true;
+        } else if (exchange.encodedNul && exchange.encodedNul->in({body, size})) {
+            exchange.response = failure(MHD_HTTP_BAD_REQUEST, "A field holds a NUL");
+            exchange.last = true;
         } else if (exchange.form) MHD_post_process(exchange.form, body, size);
     }
 

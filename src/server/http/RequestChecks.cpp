@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +60,53 @@ MHD_Result addField(void* to, MHD_ValueKind, const char* name, std::size_t nameS
     return MHD_YES;
 }
 
+// Where the library's copy of a head lies, and the parts of it that are names and values of fields.
+struct Head {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> parts;
+};
+
+MHD_Result addPart(void* to, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
+                   std::size_t valueSize) {
+    Head& head = *static_cast<Head*>(to);
+    for (const auto& [text, size] : {std::pair(name, nameSize), std::pair(value, valueSize)}) {
+        const auto at = reinterpret_cast<std::uintptr_t>(text);
+        if (text && at >= head.begin && at + size <= head.end) head.parts.emplace_back(at, at + size);
+    }
+    return MHD_YES;
+}
+
+// What may lie between and after the names and values of the fields: the colon, the spaces and tabs around a value,
+// the line ends, and the NULs with which the library ends each name, value and line.
+bool isSeparator(char c) {
+    return c == '\0' || c == ':' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Whether the library has read a field otherwise than the client sent it. It reads a head where the head lies, and
+// what it takes of it is there, but it ends a value at a NUL and takes a folded line into the name of its field; what
+// it leaves out shows either. A library that copied the fields elsewhere would leave nothing here to look at, and
+// nothing would be refused.
+bool hidesBytes(MHD_Connection* connection, const char* method) {
+    const MHD_ConnectionInfo* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (!size) return false;
+    Head head{.begin = reinterpret_cast<std::uintptr_t>(method)};
+    head.end = head.begin + size->header_size;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addPart, &head);
+    if (head.parts.empty()) return false;
+    std::ranges::sort(head.parts);
+    const auto holdsOnlySeparators = [](std::uintptr_t from, std::uintptr_t to) {
+        return from >= to ||
+               std::ranges::all_of(std::string_view(reinterpret_cast<const char*>(from), to - from), isSeparator);
+    };
+    std::uintptr_t at = head.parts.front().first;
+    for (const auto& [from, to] : head.parts) {
+        if (!holdsOnlySeparators(at, from)) return true;
+        at = std::max(at, to);
+    }
+    return !holdsOnlySeparators(at, head.end);
+}
+
 std::size_t countOf(MHD_Connection* connection, MHD_ValueKind kind) {
     return static_cast<std::size_t>(std::max(MHD_get_connection_values(connection, kind, nullptr, nullptr), 0));
 }
@@ -98,8 +147,9 @@ std::optional<Refusal> targetPastLimits(std::string_view target) {
     return std::nullopt;
 }
 
-std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view target, std::string_view version,
-                                 std::size_t requestLine) {
+std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, std::string_view target,
+                                 std::string_view version) {
+    const std::size_t requestLine = std::strlen(method) + target.size() + version.size() + 4;
     Fields fields;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addField, &fields);
     const std::size_t items =
@@ -107,6 +157,7 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view ta
     if (requestLine + fields.bytes > HEAD_BYTES || items > HEAD_ITEMS)
         return Refusal{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Its head is too large"};
     if (fields.malformed) return Refusal{MHD_HTTP_BAD_REQUEST, "A field is malformed"};
+    if (hidesBytes(connection, method)) return Refusal{MHD_HTTP_BAD_REQUEST, "A field holds a NUL or a folded line"};
     if (encodesNul(target)) return Refusal{MHD_HTTP_BAD_REQUEST, "Its target holds a NUL"};
     const bool http10 = version == MHD_HTTP_VERSION_1_0;
     if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};
@@ -115,6 +166,13 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view ta
 
 bool holdsNul(std::string_view decoded) {
     return decoded.find('\0') != decoded.npos;
+}
+
+bool EncodedNul::in(std::string_view piece) {
+    const std::string joint = _tail + std::string(piece.substr(0, 2));
+    const std::string last = _tail + std::string(piece.substr(piece.size() - std::min<std::size_t>(piece.size(), 2)));
+    _tail = last.substr(last.size() - std::min<std::size_t>(last.size(), 2));
+    return holdsNul(piece) || encodesNul(piece) || encodesNul(joint);
 }
 
 } // namespace vevizir::server

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct MHD_Connection;
@@ -28,12 +29,24 @@ struct Refusal {
 std::optional<Refusal> targetPastLimits(std::string_view target);
 
 // What HTTP and the limits refuse in a head that the library has read, besides what the library itself refuses: a
-// malformed field or target, a Host missing or given twice, a body whose end is in doubt or that would be too large,
-// a head past the limits. `version` is the request line's, `requestLine` its size with its line end.
-std::optional<Refusal> refusalOf(MHD_Connection* connection, std::string_view target, std::string_view version,
-                                 std::size_t requestLine);
+// malformed field or target, a field that holds a NUL or a folded line, a Host missing or given twice, a body whose
+// end is in doubt or that would be too large, a head past the limits. `method`, as the library hands it over, is where
+// its copy of the head begins; `target` and `version` are the request line's.
+std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, std::string_view target,
+                                 std::string_view version);
 
 // Whether decoded text holds a NUL, which whoever reads it as a C string would take for its end.
 bool holdsNul(std::string_view decoded);
+
+// Whether a form's name or value would decode to a NUL: one holds a NUL byte or "%00". The body of the form comes in
+// pieces, and "%00" may begin in one and end in the next.
+class EncodedNul {
+public:
+    // Whether the form holds a NUL, so far.
+    bool in(std::string_view piece);
+
+private:
+    std::string _tail; // the last two bytes so far
+};
 
 } // namespace vevizir::server
