@@ -360,7 +360,7 @@ private:
         if (const char* session = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, SESSION_COOKIE))
             request.session = session;
 
-        if (const std::optional<Refusal> refusal = refusalOf(connection, method, exchange.target, version)) {
+        if (const std::optional<Refusal> refusal = refusalOf(connection, method, path, exchange.target, version)) {
             exchange.response = failure(refusal->status, std::string(refusal->reason));
             exchange.last = true;
         } else if (request.method == "POST") {

@@ -85,11 +85,11 @@ bool isSeparator(char c) {
 
 // Whether the library has read a field otherwise than the client sent it. It reads a head where the head lies, and
 // what it takes of it is there, but it ends a value at a NUL and takes a folded line into the name of its field; what
-// it leaves out shows either. A library that copied the fields elsewhere would leave nothing here to look at, and
-// nothing would be refused.
-bool hidesBytes(MHD_Connection* connection, const char* method) {
+// it leaves out shows either. Its path follows its method there, with the NUL that ends the method between them. A
+// library that copied the head elsewhere would leave nothing to look at, and nothing would be refused.
+bool hidesBytes(MHD_Connection* connection, const char* method, const char* path) {
     const MHD_ConnectionInfo* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    if (!size) return false;
+    if (!size || path != method + std::strlen(method) + 1) return false;
     Head head{.begin = reinterpret_cast<std::uintptr_t>(method)};
     head.end = head.begin + size->header_size;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addPart, &head);
@@ -147,8 +147,8 @@ std::optional<Refusal> targetPastLimits(std::string_view target) {
     return std::nullopt;
 }
 
-std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, std::string_view target,
-                                 std::string_view version) {
+std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, const char* path,
+                                 std::string_view target, std::string_view version) {
     const std::size_t requestLine = std::strlen(method) + target.size() + version.size() + 4;
     Fields fields;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addField, &fields);
@@ -157,7 +157,8 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method,
     if (requestLine + fields.bytes > HEAD_BYTES || items > HEAD_ITEMS)
         return Refusal{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Its head is too large"};
     if (fields.malformed) return Refusal{MHD_HTTP_BAD_REQUEST, "A field is malformed"};
-    if (hidesBytes(connection, method)) return Refusal{MHD_HTTP_BAD_REQUEST, "A field holds a NUL or a folded line"};
+    if (hidesBytes(connection, method, path))
+        return Refusal{MHD_HTTP_BAD_REQUEST, "A field holds a NUL or a folded line"};
     if (encodesNul(target)) return Refusal{MHD_HTTP_BAD_REQUEST, "Its target holds a NUL"};
     const bool http10 = version == MHD_HTTP_VERSION_1_0;
     if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};
