@@ -123,7 +123,8 @@ TEST_F(FramingTest, RefusesANulInAPathOrAValue) {
     const std::string form = "POST / HTTP/1.1\r\n" + std::string(HOST) + FORM + "Content-Length: 9\r\n\r\n";
     for (const std::string& request :
          {get("/game/game_config.json%00.png"), get("/login/guest?access_token=a%00b"), get("/?a%00b=1"),
-          form + "a=b%00c&d", form + "a%00b=c&d", form + "a\0b=cd&ef"s}) {
+          form + "a=b%00c&d", form + "a%00b=c&d", form + "a\0b=cd&ef"s,
+          "GET /game/game_config.json\0.png HTTP/1.1\r\n"s + HOST + "\r\n", "GET\0X / HTTP/1.1\r\n"s + HOST + "\r\n"}) {
         SCOPED_TRACE(request);
         EXPECT_THAT(exchange(request).first, StartsWith("HTTP/1.1 400"));
     }

@@ -60,46 +60,56 @@ MHD_Result addField(void* to, MHD_ValueKind, const char* name, std::size_t nameS
     return MHD_YES;
 }
 
-// Where the library's copy of a head lies, and the parts of it that are names and values of fields.
+// Where the library's copy of a head lies, and the parts of it that it has taken: the method, the target, the version,
+// and the names and values of the fields.
 struct Head {
     std::uintptr_t begin = 0;
     std::uintptr_t end = 0;
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> parts;
+
+    bool holds(const char* text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text);
+        return at >= begin && at < end;
+    }
+    void add(const char* text, std::size_t size) {
+        const auto at = reinterpret_cast<std::uintptr_t>(text);
+        if (text && holds(text) && at + size <= end) parts.emplace_back(at, at + size);
+    }
 };
 
-MHD_Result addPart(void* to, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
-                   std::size_t valueSize) {
-    Head& head = *static_cast<Head*>(to);
-    for (const auto& [text, size] : {std::pair(name, nameSize), std::pair(value, valueSize)}) {
-        const auto at = reinterpret_cast<std::uintptr_t>(text);
-        if (text && at >= head.begin && at + size <= head.end) head.parts.emplace_back(at, at + size);
-    }
+MHD_Result addParts(void* to, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
+                    std::size_t valueSize) {
+    static_cast<Head*>(to)->add(name, nameSize);
+    static_cast<Head*>(to)->add(value, valueSize);
     return MHD_YES;
 }
 
-// What may lie between and after the names and values of the fields: the colon, the spaces and tabs around a value,
-// the line ends, and the NULs with which the library ends each name, value and line.
+// What may lie between the parts of a head: the spaces of the request line, the colon and the spaces and tabs around a
+// value, the line ends, and the NULs with which the library ends each part and line.
 bool isSeparator(char c) {
     return c == '\0' || c == ':' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Whether the library has read a field otherwise than the client sent it. It reads a head where the head lies, and
-// what it takes of it is there, but it ends a value at a NUL and takes a folded line into the name of its field; what
-// it leaves out shows either. Its path follows its method there, with the NUL that ends the method between them. A
-// library that copied the head elsewhere would leave nothing to look at, and nothing would be refused.
-bool hidesBytes(MHD_Connection* connection, const char* method, const char* path) {
+// Whether the library has read a head otherwise than the client sent it. It reads a head where the head lies, and what
+// it takes of it is there; but it ends each part at a NUL, and takes a folded line into the name of its field, and what
+// it leaves out shows either. Only separators may remain between the parts. A library that copied the head elsewhere
+// would leave nothing to look at, and nothing would be refused.
+bool hidesBytes(MHD_Connection* connection, const char* method, const char* path, std::size_t targetSize,
+                const char* version) {
     const MHD_ConnectionInfo* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    if (!size || path != method + std::strlen(method) + 1) return false;
     Head head{.begin = reinterpret_cast<std::uintptr_t>(method)};
-    head.end = head.begin + size->header_size;
-    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addPart, &head);
-    if (head.parts.empty()) return false;
+    head.end = head.begin + (size ? size->header_size : 0);
+    if (!head.holds(path) || !head.holds(version) || std::less()(version, path)) return false;
+    head.add(method, std::strlen(method));
+    head.add(path, targetSize); // what the library decodes in its place is shorter
+    head.add(version, std::strlen(version));
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addParts, &head);
     std::ranges::sort(head.parts);
     const auto holdsOnlySeparators = [](std::uintptr_t from, std::uintptr_t to) {
         return from >= to ||
                std::ranges::all_of(std::string_view(reinterpret_cast<const char*>(from), to - from), isSeparator);
     };
-    std::uintptr_t at = head.parts.front().first;
+    std::uintptr_t at = head.begin;
     for (const auto& [from, to] : head.parts) {
         if (!holdsOnlySeparators(at, from)) return true;
         at = std::max(at, to);
@@ -157,8 +167,8 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method,
     if (requestLine + fields.bytes > HEAD_BYTES || items > HEAD_ITEMS)
         return Refusal{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Its head is too large"};
     if (fields.malformed) return Refusal{MHD_HTTP_BAD_REQUEST, "A field is malformed"};
-    if (hidesBytes(connection, method, path))
-        return Refusal{MHD_HTTP_BAD_REQUEST, "A field holds a NUL or a folded line"};
+    if (hidesBytes(connection, method, path, target.size(), version.data()))
+        return Refusal{MHD_HTTP_BAD_REQUEST, "It holds a NUL or a folded line"};
     if (encodesNul(target)) return Refusal{MHD_HTTP_BAD_REQUEST, "Its target holds a NUL"};
     const bool http10 = version == MHD_HTTP_VERSION_1_0;
     if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};

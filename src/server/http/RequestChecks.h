@@ -29,9 +29,9 @@ struct Refusal {
 std::optional<Refusal> targetPastLimits(std::string_view target);
 
 // What HTTP and the limits refuse in a head that the library has read, besides what the library itself refuses: a
-// malformed field or target, a field that holds a NUL or a folded line, a Host missing or given twice, a body whose
-// end is in doubt or that would be too large, a head past the limits. `method` and `path`, as the library hands them
-// over, show where its copy of the head lies; `target` and `version` are the request line's.
+// malformed field or target, a NUL in the head or a folded line, a Host missing or given twice, a body whose end is in
+// doubt or that would be too large, a head past the limits. `method`, `path` and `version`, as the library hands them
+// over, show where its copy of the head lies; `target` is the request line's, as it came.
 std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, const char* path,
                                  std::string_view target, std::string_view version);
 
