@@ -55,7 +55,8 @@ void SoundChannel::end() {
     std::erase(_mixer._channels, alive);
 }
 
-Mixer::Mixer(Output output) : _audible(output == Output::device && openDevice()) {
+Mixer::Mixer(Output output, std::size_t sampleBudget)
+    : _audible(output == Output::device && openDevice()), _budget(std::make_shared<SampleBudget>(sampleBudget)) {
     if (output == Output::device && !_audible) warn("no sound device, playing silent: {}", SDL_GetError());
     setVolume(1);
 }
@@ -75,9 +76,9 @@ std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<Sound> sound, double v
                            fmt::format("play {} volume {}{}", name, volume, plays > 1 ? " looped" : ""));
 
     const auto channel = std::make_shared<SoundChannel>(*this, sound);
-    if (_audible && sound->samples()) channel->_voice = takeFreeVoice();
+    if (_audible && sound->samples(_budget)) channel->_voice = takeFreeVoice();
     channel->setVolume(volume);
-    if (channel->_voice) Mix_PlayChannel(*channel->_voice, sound->samples(), plays - 1);
+    if (channel->_voice) Mix_PlayChannel(*channel->_voice, sound->samples(_budget), plays - 1);
 
     channel->after(sound->length() * plays, [ending = channel.get()] { ending->end(); });
     _channels.push_back(channel);

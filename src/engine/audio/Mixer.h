@@ -40,9 +40,12 @@ private:
 class Mixer final : public Current<Mixer> {
 public:
     enum class Output { device, silent };
+    // The samples that the sounds decoded for the device may hold at once, in bytes: some five times what the built-in
+    // sounds and a destination's take together.
+    static constexpr std::size_t SAMPLE_BUDGET = 64 << 20;
 
     // Falls back to silence when there is no sound device.
-    explicit Mixer(Output output);
+    explicit Mixer(Output output, std::size_t sampleBudget = SAMPLE_BUDGET);
     ~Mixer();
 
     bool audible() const { return _audible; }
@@ -64,6 +67,7 @@ private:
 
     bool _audible = false;
     double _volume = 1;
+    std::shared_ptr<SampleBudget> _budget; // shared with the sounds that hold their samples, which may outlive it
     std::vector<std::shared_ptr<SoundChannel>> _channels;
 };
 

@@ -14,6 +14,9 @@ namespace {
 constexpr int BYTES_PER_SAMPLE = 2;      // decoded as signed 16 bits, in the machine's order
 constexpr int CHUNK_BYTES = 4096;        // decoded at a time
 constexpr Uint32 RESAMPLING_FRAMES = 64; // that a change of rate may add at the end
+constexpr long LOWEST_RATE = 8000;       // Hz, a telephone's
+constexpr long HIGHEST_RATE = 192000;    // Hz, a studio's
+constexpr int MOST_CHANNELS = 8;         // 7.1
 
 // Bytes in memory, read by the library through these.
 struct Source {
@@ -58,16 +61,28 @@ std::optional<Device> openedDevice() {
     return device;
 }
 
-// A sound is far shorter than the 27 hours at which this would overflow.
+// Whether the device's converter is made for the format. Its buffers grow with the ratio of the rates, to gigabytes for
+// a rate far from the device's, and it takes no more channels.
+bool convertible(const vorbis_info* format) {
+    return format && format->channels >= 1 && format->channels <= MOST_CHANNELS && format->rate >= LOWEST_RATE &&
+           format->rate <= HIGHEST_RATE;
+}
+
+// At the device's rate, a sound is far shorter than the 27 hours at which this would overflow.
 Uint32 framesIn(Millis time, long rate) {
     return static_cast<Uint32>(std::ceil(std::chrono::duration<double>(time).count() * static_cast<double>(rate)));
 }
 
-// What has been converted to the device's format, in room for the longest that the sound may be. Its pages are taken
-// only as they are written.
+// Room for the longest that a sound may be once converted, and what a change of rate may add at its end.
+Uint32 bytesFor(const Device& device, Millis longest) {
+    return (framesIn(longest, device.rate) + RESAMPLING_FRAMES) * static_cast<Uint32>(device.frameBytes());
+}
+
+// What has been converted to the device's format, in room for the longest that the sound may be: past it, the sound
+// is longer than it says. Its pages are taken only as they are written.
 class Output {
 public:
-    Output(const Device& device, Uint32 frames) : _capacity(frames * static_cast<Uint32>(device.frameBytes())) {}
+    explicit Output(Uint32 capacity) : _capacity(capacity) {}
     ~Output() { SDL_free(_bytes); }
 
     bool open() const { return _bytes != nullptr; }
@@ -116,21 +131,19 @@ SoundSamples decodeVorbis(std::string_view bytes, Millis longest) {
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> opened(&file, ov_clear);
 
     const vorbis_info* format = ov_info(&file, -1);
-    if (!format || format->channels <= 0 || format->rate <= 0) return nothing();
+    if (!convertible(format)) return nothing();
     const int channels = format->channels;
     const long rate = format->rate;
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), static_cast<int>(rate), device->format,
                            static_cast<Uint8>(device->channels), device->rate),
         SDL_FreeAudioStream);
-    const Uint32 mostFrames = framesIn(longest, rate);
-    Output output(*device, framesIn(longest, device->rate) + RESAMPLING_FRAMES);
+    Output output(bytesFor(*device, longest));
     if (!stream || !output.open()) return nothing();
 
     char decoded[CHUNK_BYTES];
-    const int frameBytes = BYTES_PER_SAMPLE * channels;
     constexpr int BIG_ENDIAN_BYTES = SDL_BYTEORDER == SDL_BIG_ENDIAN;
-    for (Uint64 frames = 0;;) {
+    for (;;) {
         int link = 0;
         const long count = ov_read(&file, decoded, CHUNK_BYTES, BIG_ENDIAN_BYTES, BYTES_PER_SAMPLE, 1, &link);
         if (count == 0) break;
@@ -138,13 +151,16 @@ SoundSamples decodeVorbis(std::string_view bytes, Millis longest) {
         // A stream may be several joined, each of its own format, which the one conversion could not take.
         const vorbis_info* linkFormat = ov_info(&file, link);
         if (count < 0 || !linkFormat || linkFormat->channels != channels || linkFormat->rate != rate) return nothing();
-        frames += static_cast<Uint64>(count / frameBytes);
-        if (frames > mostFrames) return nothing();
         if (SDL_AudioStreamPut(stream.get(), decoded, static_cast<int>(count)) != 0 || !output.take(stream.get()))
             return nothing();
     }
     if (SDL_AudioStreamFlush(stream.get()) != 0 || !output.take(stream.get())) return nothing();
     return output.chunk();
+}
+
+std::size_t decodedBytesAtMost(Millis longest) {
+    const std::optional<Device> device = openedDevice();
+    return device ? bytesFor(*device, longest) : 0;
 }
 
 } // namespace vevizir::inline engine

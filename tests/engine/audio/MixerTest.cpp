@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sndfile.hh>
@@ -34,6 +35,27 @@ std::shared_ptr<const std::string> toneAsOgg() {
     std::vector<float> samples(RATE);
     for (int i = 0; i < RATE; ++i) samples[i] = 0.4f * std::sin(i * 2 * M_PI * 441 / RATE);
     return asOgg(samples);
+}
+
+// The same, as though recorded at `rate`: the first page, which says the rate, with its checksum made anew.
+std::shared_ptr<const std::string> withRate(std::string ogg, std::uint32_t rate) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(ogg[at]); };
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) ogg[at++] = static_cast<char>(value >> shift);
+    };
+    const std::size_t header = 27 + byte(26); // with its table of segments, whose lengths make the body
+    std::size_t end = header;
+    for (std::size_t segment = 27; segment < header; ++segment) end += byte(segment);
+    put(header + 12, rate); // after the packet's type, "vorbis", the version and the channels
+    put(22, 0);
+    std::uint32_t checksum = 0; // CRC-32 of the page, most significant bit first, from 0
+    for (std::size_t at = 0; at < end; ++at) {
+        checksum ^= std::uint32_t{byte(at)} << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            checksum = checksum & 0x8000'0000 ? checksum << 1 ^ 0x04c1'1db7 : checksum << 1;
+    }
+    put(22, checksum);
+    return std::make_shared<const std::string>(std::move(ogg));
 }
 
 // The loudest sample, from 0 to 1, that reaches the device during a few buffers.
@@ -139,6 +161,65 @@ TEST_F(MixerTest, ASoundFarLongerThanItSaysIsRefusedUndecodedOnceAndStaysSilent)
     mixer.play(std::make_shared<Sound>("Tone", toneAsOgg(), 900ms, [&] { ++honestDamaged; }));
     EXPECT_GT(peakHeard(), 0.3);
     EXPECT_EQ(honestDamaged, 0);
+}
+
+TEST_F(MixerTest, TheSoundsDecodedAtOnceKeepToTheBudgetAndOneBeyondItStaysSilentWithOneWarning) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto tone = toneAsOgg();
+    // Room for two seconds of sound decoded, and not for three.
+    Mixer mixer(Mixer::Output::device, 600'000);
+    ASSERT_TRUE(mixer.audible());
+    int damaged = 0;
+    const auto sound = [&](const char* name) { return std::make_shared<Sound>(name, tone, 1s, [&] { ++damaged; }); };
+
+    auto first = sound("First");
+    const auto second = sound("Second");
+    for (const auto& held : {first, second}) {
+        const auto channel = mixer.play(held);
+        EXPECT_GT(peakHeard(), 0.3);
+        channel->stop();
+    }
+    const auto third = sound("Third");
+    testing::internal::CaptureStderr();
+    mixer.play(third);
+    mixer.play(third);
+    EXPECT_EQ(peakHeard(), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("Third"));
+    EXPECT_EQ(log.find("Third"), log.rfind("Third"));
+    EXPECT_EQ(damaged, 0) << "a sound beyond the budget is no damage to its package";
+
+    // A sound let go gives its room back.
+    mixer.stopAll();
+    first.reset();
+    mixer.play(sound("Fourth"));
+    EXPECT_GT(peakHeard(), 0.3);
+}
+
+TEST_F(MixerTest, ASoundAtARateThatTheDeviceCannotConvertIsRefusedOnceAndStaysSilent) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string tone = *toneAsOgg();
+    // Room for the longest sound that a package may have, so that its length is no reason to refuse it.
+    Mixer mixer(Mixer::Output::device, 128 << 20);
+    ASSERT_TRUE(mixer.audible());
+    struct Case {
+        std::uint32_t rate;
+        Millis length;
+    };
+    for (const auto [rate, length] : {Case{1, 1s}, Case{8'000'000, 9min}, Case{4'000'000'000, 1s}}) {
+        SCOPED_TRACE(rate);
+        int damaged = 0;
+        const auto sound = std::make_shared<Sound>("Tone", withRate(tone, rate), length, [&] { ++damaged; });
+        const PeakMemory memory;
+        mixer.play(sound, 1, 9999);
+        mixer.play(sound);
+        EXPECT_LT(memory.rise(), 20u << 20);
+        EXPECT_EQ(damaged, 1);
+        EXPECT_EQ(peakHeard(), 0);
+        mixer.stopAll();
+    }
+    mixer.play(std::make_shared<Sound>("Tone", withRate(tone, RATE), 1s));
+    EXPECT_GT(peakHeard(), 0.3) << "rewritten at its own rate, it is heard";
 }
 
 } // namespace
