@@ -56,7 +56,7 @@ MHD_Result addField(void* to, MHD_ValueKind, const char* name, std::size_t nameS
     fields.malformed |= key.empty() || !std::ranges::all_of(key, isNameByte) || !std::ranges::all_of(text, isValueByte);
     if (sameWord(key, MHD_HTTP_HEADER_HOST)) ++fields.hosts;
     else if (sameWord(key, MHD_HTTP_HEADER_CONTENT_LENGTH)) fields.lengths.emplace(text);
-    else if (sameWord(key, MHD_HTTP_HEADER_TRANSFER_ENCODING)) fields.codings.push_back(trimmed(text));
+    else if (sameWord(key, MHD_HTTP_HEADER_TRANSFER_ENCODING)) fields.codings.push_back(text);
     return MHD_YES;
 }
 
@@ -133,8 +133,12 @@ std::optional<Refusal> framingRefusal(const Fields& fields, bool http10) {
         // Where the body ends would be read two ways, by this server and by another on the way.
         if (http10 || !fields.lengths.empty())
             return Refusal{MHD_HTTP_BAD_REQUEST, "Its length and its transfer coding are both given"};
-        if (fields.codings.size() > 1 || !sameWord(fields.codings.front(), "chunked"))
+        if (fields.codings.size() > 1 || !sameWord(trimmed(fields.codings.front()), "chunked"))
             return Refusal{MHD_HTTP_NOT_IMPLEMENTED, "Only the chunked transfer coding is understood"};
+        // The library reads chunks only where the value is the word alone, and would otherwise read the body to the
+        // end of the connection.
+        if (!sameWord(fields.codings.front(), "chunked"))
+            return Refusal{MHD_HTTP_BAD_REQUEST, "Spaces follow its transfer coding"};
     }
     if (fields.lengths.size() > 1) return Refusal{MHD_HTTP_BAD_REQUEST, "Its lengths differ"};
     // The library has refused a length that is not a number.
