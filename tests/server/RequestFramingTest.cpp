@@ -72,6 +72,14 @@ TEST_F(FramingTest, RefusesARequestWhoseFramingIsInDoubtAndEndsItsConnection) {
         {"a coding the server does not know", post + "Transfer-Encoding: gzip\r\n\r\nabc", "HTTP/1.1 501"},
         {"chunks under another coding", post + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + AFTER,
          "HTTP/1.1 501"},
+        {"chunks named with a space after", post + "Transfer-Encoding: chunked \r\n\r\n0\r\n\r\n" + AFTER,
+         "HTTP/1.1 400"},
+        {"chunks named with a tab after", post + "Transfer-Encoding: chunked\t\r\n\r\n0\r\n\r\n" + AFTER,
+         "HTTP/1.1 400"},
+        {"a line of a NUL, where the head would end", "GET / HTTP/1.1\r\n"s + HOST + "\0\r\n"s + AFTER, "HTTP/1.1 400"},
+        {"a line of a NUL and a space", "GET / HTTP/1.1\r\n"s + HOST + "\0 \r\n"s + AFTER, "HTTP/1.1 400"},
+        {"a line of a NUL among bare line ends", "GET / HTTP/1.1\nHost: a\n\0\nGET /after HTTP/1.1\nHost: a\n\n"s,
+         "HTTP/1.1 400"},
         {"chunks in HTTP/1.0",
          "POST / HTTP/1.0\r\n" + std::string(FORM) + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
         {"a body larger than the server takes", post + "Content-Length: 100000\r\n\r\n" + AFTER, "HTTP/1.1 413"},
@@ -106,6 +114,7 @@ TEST_F(FramingTest, RefusesAHeadWhoseFieldsAreMalformed) {
         {"a tab in a value", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\tb\r\n", "HTTP/1.1 200"},
         {"a NUL inside a value", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\0b\r\nX-Next: c\r\n"s, "HTTP/1.1 400"},
         {"a NUL inside the last value", "GET / HTTP/1.1\r\nX-Field: a\r\nHost: a\0b\r\n"s, "HTTP/1.1 400"},
+        {"a NUL at the end of a value", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\0\r\n"s, "HTTP/1.1 400"},
         {"a folded line", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\r\n b\r\nX-Next: c\r\n", "HTTP/1.1 400"},
         {"a folded last line", "GET / HTTP/1.1\r\nHost: a\r\nX-Field: a\r\n\tb\r\n", "HTTP/1.1 400"},
         {"spaces and tabs around values", "GET / HTTP/1.1\r\nHost:a\r\nX-Field: \t a \t\r\nX-Next:   c  \r\n",
@@ -124,11 +133,15 @@ TEST_F(FramingTest, RefusesANulInAPathOrAValue) {
     for (const std::string& request :
          {get("/game/game_config.json%00.png"), get("/login/guest?access_token=a%00b"), get("/?a%00b=1"),
           form + "a=b%00c&d", form + "a%00b=c&d", form + "a\0b=cd&ef"s,
-          "GET /game/game_config.json\0.png HTTP/1.1\r\n"s + HOST + "\r\n", "GET\0X / HTTP/1.1\r\n"s + HOST + "\r\n"}) {
+          "GET /game/game_config.json\0.png HTTP/1.1\r\n"s + HOST + "\r\n", "GET\0X / HTTP/1.1\r\n"s + HOST + "\r\n",
+          "GET /game/game_config.json\0 HTTP/1.1\r\n"s + HOST + "\r\n",
+          "GET / HTTP/1.1\nHost: a\nX-Field: a\0\nX-Next: b\n\n"s}) {
         SCOPED_TRACE(request);
         EXPECT_THAT(exchange(request).first, StartsWith("HTTP/1.1 400"));
     }
+    // What the library leaves where it decoded the target, and the NULs that it writes over bare line ends, are none.
     EXPECT_THAT(exchange(get("/a%2500?b=%25%30%30")).first, HasSubstr("GET /a%00 b=..."));
+    EXPECT_THAT(exchange("GET /a HTTP/1.1\nHost: a\nX-Field: \tb \n\n").first, HasSubstr("GET /a"));
 
     // The body may come in pieces, and a NUL be encoded across two.
     RawConnection client(server.port());

@@ -217,6 +217,11 @@ class HttpServer::Daemon {
 public:
     Daemon(int listener, Handler handler, ConnectionLimits limits)
         : port(ntohs(portOf(listener))), _handler(std::move(handler)), _connections(limits) {
+        if (!checksHeadsOf(MHD_get_version())) {
+            close(listener);
+            throw std::runtime_error(fmt::format(
+                "the HTTP server cannot check the heads that version {} of its library reads", MHD_get_version()));
+        }
         const auto silence = std::chrono::ceil<std::chrono::seconds>(limits.requestDeadline).count();
         _daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
                                    nullptr, nullptr, &Daemon::onRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,

@@ -56,65 +56,76 @@ MHD_Result addField(void* to, MHD_ValueKind, const char* name, std::size_t nameS
     fields.malformed |= key.empty() || !std::ranges::all_of(key, isNameByte) || !std::ranges::all_of(text, isValueByte);
     if (sameWord(key, MHD_HTTP_HEADER_HOST)) ++fields.hosts;
     else if (sameWord(key, MHD_HTTP_HEADER_CONTENT_LENGTH)) fields.lengths.emplace(text);
-    else if (sameWord(key, MHD_HTTP_HEADER_TRANSFER_ENCODING)) fields.codings.push_back(trimmed(text));
+    else if (sameWord(key, MHD_HTTP_HEADER_TRANSFER_ENCODING)) fields.codings.push_back(text);
     return MHD_YES;
 }
 
-// Where the library's copy of a head lies, and the parts of it that it has taken: the method, the target, the version,
-// and the names and values of the fields.
-struct Head {
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> parts;
+// The library's copy of a head, read from its start. The library reads a head in place, in its read buffer, and
+// writes a NUL over each byte that it takes out around the parts that it hands over. Version 0.9.75 leaves
+// "GET /a HTTP/1.1\r\nHost:  b\r\n\r\n" as "GET\0/a\0HTTP/1.1\0\0Host\0  b\0\0\0\0": a NUL for the space after the
+// method and for the one before the version, for the colon of each field, and for each byte of each line end, the
+// CR of a CRLF included. It leaves the spaces before a value, and decodes the target in its place.
+class HeadCopy {
+public:
+    HeadCopy(const char* begin, std::size_t size) : _at(begin), _end(begin + size) {}
 
-    bool holds(const char* text) const {
-        const auto at = reinterpret_cast<std::uintptr_t>(text);
-        return at >= begin && at < end;
+    // Whether the part comes next, after none but the bytes of `before`.
+    bool next(const char* part, std::size_t size, std::string_view before = "") {
+        const auto at = reinterpret_cast<std::uintptr_t>(part);
+        if (!part || at < address(_at) || at > address(_end) || size > address(_end) - at) return false;
+        if (!std::ranges::all_of(std::string_view(_at, part), [&](char c) { return before.find(c) != before.npos; }))
+            return false;
+        _at = part + size;
+        return true;
     }
-    void add(const char* text, std::size_t size) {
-        const auto at = reinterpret_cast<std::uintptr_t>(text);
-        if (text && holds(text) && at + size <= end) parts.emplace_back(at, at + size);
+
+    // Whether the NUL of a space or a colon comes next.
+    bool nul() { return _at < _end && *_at++ == '\0'; }
+
+    // Whether `count` line ends come next, each as long as the first of the head: two NULs for a CRLF, one for a LF.
+    bool lineEnds(std::size_t count) {
+        const std::string_view rest(_at, _end);
+        const std::size_t size = std::min(rest.find_first_not_of('\0'), rest.size());
+        if (_lineEnd == 0) _lineEnd = size / count;
+        if ((_lineEnd != 1 && _lineEnd != 2) || size != count * _lineEnd) return false;
+        _at += size;
+        return true;
     }
+
+    bool whole() const { return _at == _end; }
+
+    bool laidOut = true; // as the library lays out a head that holds no NUL, so far
+
+private:
+    static std::uintptr_t address(const char* text) { return reinterpret_cast<std::uintptr_t>(text); }
+
+    const char* _at;
+    const char* _end;
+    std::size_t _lineEnd = 0; // in bytes
 };
 
-MHD_Result addParts(void* to, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
-                    std::size_t valueSize) {
-    static_cast<Head*>(to)->add(name, nameSize);
-    static_cast<Head*>(to)->add(value, valueSize);
-    return MHD_YES;
+MHD_Result nextField(void* head, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
+                     std::size_t valueSize) {
+    HeadCopy& copy = *static_cast<HeadCopy*>(head);
+    copy.laidOut = copy.laidOut && copy.lineEnds(1) && copy.next(name, nameSize) && copy.nul() &&
+                   copy.next(value, valueSize, " \t");
+    return copy.laidOut ? MHD_YES : MHD_NO;
 }
 
-// What may lie between the parts of a head: the spaces of the request line, the colon and the spaces and tabs around a
-// value, the line ends, and the NULs with which the library ends each part and line.
-bool isSeparator(char c) {
-    return c == '\0' || c == ':' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Whether the library has read a head otherwise than the client sent it. It reads a head where the head lies, and what
-// it takes of it is there; but it ends each part at a NUL, and takes a folded line into the name of its field, and what
-// it leaves out shows either. Only separators may remain between the parts. A library that copied the head elsewhere
-// would leave nothing to look at, and nothing would be refused.
+// Whether the library has read a head otherwise than the client sent it. It ends each part at a NUL, and takes a
+// folded line into the name of its field, out of the head; so its copy holds a byte more than it wrote, or a part
+// lies elsewhere. The target counts at its length as it came, which a NUL in it cut short. A NUL just before a bare
+// LF would pass for the CR of a CRLF, so the lines of a head must end as its request line does, where the library
+// itself refuses a NUL; but in a head whose lines end in CRLF, such a NUL is the one that no copy can show.
 bool hidesBytes(MHD_Connection* connection, const char* method, const char* path, std::size_t targetSize,
                 const char* version) {
     const MHD_ConnectionInfo* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    Head head{.begin = reinterpret_cast<std::uintptr_t>(method)};
-    head.end = head.begin + (size ? size->header_size : 0);
-    if (!head.holds(path) || !head.holds(version) || std::less()(version, path)) return false;
-    head.add(method, std::strlen(method));
-    head.add(path, targetSize); // what the library decodes in its place is shorter
-    head.add(version, std::strlen(version));
-    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &addParts, &head);
-    std::ranges::sort(head.parts);
-    const auto holdsOnlySeparators = [](std::uintptr_t from, std::uintptr_t to) {
-        return from >= to ||
-               std::ranges::all_of(std::string_view(reinterpret_cast<const char*>(from), to - from), isSeparator);
-    };
-    std::uintptr_t at = head.begin;
-    for (const auto& [from, to] : head.parts) {
-        if (!holdsOnlySeparators(at, from)) return true;
-        at = std::max(at, to);
-    }
-    return !holdsOnlySeparators(at, head.end);
+    if (!size) return true;
+    HeadCopy head(method, size->header_size);
+    head.laidOut = head.next(method, std::strlen(method)) && head.nul() && head.next(path, targetSize, " ") &&
+                   head.nul() && head.next(version, std::strlen(version));
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &nextField, &head);
+    return !(head.laidOut && head.lineEnds(2) && head.whole());
 }
 
 std::size_t countOf(MHD_Connection* connection, MHD_ValueKind kind) {
@@ -133,8 +144,12 @@ std::optional<Refusal> framingRefusal(const Fields& fields, bool http10) {
         // Where the body ends would be read two ways, by this server and by another on the way.
         if (http10 || !fields.lengths.empty())
             return Refusal{MHD_HTTP_BAD_REQUEST, "Its length and its transfer coding are both given"};
-        if (fields.codings.size() > 1 || !sameWord(fields.codings.front(), "chunked"))
+        if (fields.codings.size() > 1 || !sameWord(trimmed(fields.codings.front()), "chunked"))
             return Refusal{MHD_HTTP_NOT_IMPLEMENTED, "Only the chunked transfer coding is understood"};
+        // The library reads chunks only where the value is the word alone, and would otherwise read the body to the
+        // end of the connection.
+        if (!sameWord(fields.codings.front(), "chunked"))
+            return Refusal{MHD_HTTP_BAD_REQUEST, "Spaces follow its transfer coding"};
     }
     if (fields.lengths.size() > 1) return Refusal{MHD_HTTP_BAD_REQUEST, "Its lengths differ"};
     // The library has refused a length that is not a number.
@@ -148,6 +163,10 @@ std::optional<Refusal> framingRefusal(const Fields& fields, bool http10) {
 }
 
 } // namespace
+
+bool checksHeadsOf(std::string_view libraryVersion) {
+    return libraryVersion == "0.9.75";
+}
 
 std::optional<Refusal> targetPastLimits(std::string_view target) {
     const std::size_t query = target.find('?');
@@ -168,7 +187,7 @@ std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method,
         return Refusal{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Its head is too large"};
     if (fields.malformed) return Refusal{MHD_HTTP_BAD_REQUEST, "A field is malformed"};
     if (hidesBytes(connection, method, path, target.size(), version.data()))
-        return Refusal{MHD_HTTP_BAD_REQUEST, "It holds a NUL or a folded line"};
+        return Refusal{MHD_HTTP_BAD_REQUEST, "It holds a NUL, a folded line or unlike line ends"};
     if (encodesNul(target)) return Refusal{MHD_HTTP_BAD_REQUEST, "Its target holds a NUL"};
     const bool http10 = version == MHD_HTTP_VERSION_1_0;
     if (fields.hosts > 1 || (fields.hosts == 0 && !http10)) return Refusal{MHD_HTTP_BAD_REQUEST, "It needs one Host"};

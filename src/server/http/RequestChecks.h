@@ -24,14 +24,19 @@ struct Refusal {
     std::string_view reason;
 };
 
+// Whether `refusalOf` can check the heads that this version of the library reads. It looks at a head where the library
+// left it, as 0.9.75 leaves it, and refuses one that is left otherwise; another version may leave every head otherwise.
+bool checksHeadsOf(std::string_view libraryVersion);
+
 // A target, as the request line has it, that is past the limits: 414. The library could not hold the parameters of
 // some such targets, so this is known before it reads them.
 std::optional<Refusal> targetPastLimits(std::string_view target);
 
 // What HTTP and the limits refuse in a head that the library has read, besides what the library itself refuses: a
-// malformed field or target, a NUL in the head or a folded line, a Host missing or given twice, a body whose end is in
-// doubt or that would be too large, a head past the limits. `method`, `path` and `version`, as the library hands them
-// over, show where its copy of the head lies; `target` is the request line's, as it came.
+// malformed field or target, a NUL in the head, a folded line or line ends unlike the request line's, a Host missing or
+// given twice, a body whose end is in doubt or that would be too large, a head past the limits. `method`, `path` and
+// `version`, as the library hands them over, show where its copy of the head lies; `target` is the request line's, as
+// it came.
 std::optional<Refusal> refusalOf(MHD_Connection* connection, const char* method, const char* path,
                                  std::string_view target, std::string_view version);
 
