@@ -13,7 +13,7 @@ constexpr const char* WEB_PROTOCOLS = "http,https";
 
 // Below this, over a whole silence limit, a connection counts as silent: a server that drips its answer byte by byte
 // would otherwise hold a request for hours. The slowest honest link brings some kilobytes a second.
-constexpr long SLOWEST_BYTES_PER_SECOND = 128;
+constexpr long SLOWEST_BYTES_PER_SECOND = 1024;
 // An answer of unknown size grows by doubling up to this; past it, room for the whole limit is taken at once.
 constexpr std::size_t DOUBLING_BYTES = 1 << 20;
 

@@ -259,10 +259,14 @@ TEST_F(Http, ASilentConnectionFails) {
 
 TEST_F(Http, AnAnswerThatCrawlsFailsLikeASilentOneAndASlowSteadyOneArrives) {
     client.emplace(1s);
-    const auto start = std::chrono::steady_clock::now();
-    // Ten bytes a second, for a minute.
-    EXPECT_THAT(fetch({origin + "/paced?size=1&every=100&chunks=600"}), testing::HasSubstr("Timeout"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    // For twenty seconds: ten bytes a second, 150 and 900, each less than the slowest honest link would bring.
+    for (const int size : {1, 15, 90}) {
+        SCOPED_TRACE(size);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(fetch({fmt::format("{}/paced?size={}&every=100&chunks=200", origin, size)}),
+                    testing::HasSubstr("Timeout"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    }
     // Four kilobytes a second, for two.
     EXPECT_EQ(fetch({origin + "/paced?size=1024&every=250&chunks=8"}), std::string(8 * 1024, 'x'));
 }
