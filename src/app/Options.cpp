@@ -57,7 +57,8 @@ void addSettings(CLI::App& parser, Options& options) {
     };
     Settings& settings = options.settings;
     add("--config-url", settings.CONFIG_DATA_URL, "Start-up configuration to use in place of the local server's");
-    addNumber("--silence-limit", options.silenceLimit, "Seconds until a silent or crawling connection has failed",
+    addNumber("--silence-limit", options.silenceLimit,
+              "Seconds until a silent connection, or one that brings less than 1 KiB a second, has failed",
               numberFrom(1, 3600));
     add("--analytics-account", settings.analyticsAccount, "Account under which analytics events are noted");
     add("--test-account-ids", settings.testAccountIds, "Social-network ids of test accounts");

@@ -23,8 +23,8 @@ class Wire;
 // loop polls. Made after the Loop.
 class HttpClient final : public Owner, public Current<HttpClient> {
 public:
-    // A connection that is silent for `silenceLimit`, in real time, has failed; so has one that brings no more than a
-    // trickle over that time.
+    // A connection that is silent for `silenceLimit`, in real time, has failed; so has one that brings less than 1 KiB
+    // a second over that time.
     explicit HttpClient(Millis silenceLimit = 60s);
     ~HttpClient() override;
 

@@ -13,7 +13,7 @@ constexpr const char* WEB_PROTOCOLS = "http,https";
 
 // Below this, over a whole silence limit, a connection counts as silent: a server that drips its answer byte by byte
 // would otherwise hold a request for hours. The slowest honest link brings some kilobytes a second.
-constexpr long SLOWEST_BYTES_PER_SECOND = 128;
+constexpr long SLOWEST_BYTES_PER_SECOND = 1024;
 // An answer of unknown size grows by doubling up to this; past it, room for the whole limit is taken at once.
 constexpr std::size_t DOUBLING_BYTES = 1 << 20;
 
@@ -25,21 +25,32 @@ void makeRoom(std::string& received, std::size_t needed, std::size_t limit) {
     received.reserve(needed > DOUBLING_BYTES ? limit : std::max(needed, 2 * received.capacity()));
 }
 
+// The count of bytes kept: any other fails the transfer.
+std::size_t keep(HttpExchange& exchange, const char* bytes, std::size_t count, CURL* transfer) {
+    if (exchange.received.size() + count > exchange.sizeLimit) return CURL_WRITEFUNC_ERROR;
+    // A package is megabytes: room for all that the head announces, rather than room that grows by copying. An answer
+    // that announces more than the limit is refused before it is downloaded.
+    if (exchange.received.empty()) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::size_t>(announced) > exchange.sizeLimit) return CURL_WRITEFUNC_ERROR;
+        if (announced > 0) exchange.received.reserve(static_cast<std::size_t>(announced));
+    }
+    makeRoom(exchange.received, exchange.received.size() + count, exchange.sizeLimit);
+    exchange.received.append(bytes, count);
+    return count;
+}
+
 std::size_t onBytes(char* bytes, std::size_t, std::size_t count, CURL* transfer) {
     HttpExchange* exchange = nullptr;
     curl_easy_getinfo(transfer, CURLINFO_PRIVATE, &exchange);
-    if (exchange->received.size() + count > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
-    // A package is megabytes: room for all that the head announces, rather than room that grows by copying. An answer
-    // that announces more than the limit is refused before it is downloaded.
-    if (exchange->received.empty()) {
-        curl_off_t announced = -1;
-        curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0 && static_cast<std::size_t>(announced) > exchange->sizeLimit) return CURL_WRITEFUNC_ERROR;
-        if (announced > 0) exchange->received.reserve(static_cast<std::size_t>(announced));
+    // No exception may cross the library's frames: without room for the bytes, the transfer fails.
+    try {
+        return keep(*exchange, bytes, count, transfer);
+    } catch (const std::bad_alloc&) {
+        exchange->outOfMemory = true;
+        return CURL_WRITEFUNC_ERROR;
     }
-    makeRoom(exchange->received, exchange->received.size() + count, exchange->sizeLimit);
-    exchange->received.append(bytes, count);
-    return count;
 }
 
 int onProgress(HttpExchange* exchange, curl_off_t expectedSize, curl_off_t, curl_off_t, curl_off_t) {
@@ -186,7 +197,8 @@ void Wire::finish(CURL* transfer, CURLcode result) {
     abort(*exchange);
 
     // The library's fixed texts only: its detailed ones can quote the address.
-    if (result == CURLE_WRITE_ERROR) exchange->answer = HttpAnswer::failed("the answer is too large");
+    if (exchange->outOfMemory) exchange->answer = HttpAnswer::failed("no memory for the answer");
+    else if (result == CURLE_WRITE_ERROR) exchange->answer = HttpAnswer::failed("the answer is too large");
     else if (isUnsafe(result)) exchange->answer = HttpAnswer::refused(curl_easy_strerror(result));
     else if (result != CURLE_OK) exchange->answer = HttpAnswer::failed(curl_easy_strerror(result));
     else if (status / 100 != 2) exchange->answer = HttpAnswer::failed(fmt::format("status {}", status));

@@ -22,6 +22,7 @@ struct HttpExchange {
     Millis due{};
 
     std::string received;
+    bool outOfMemory = false; // no room could be had for what came
     std::size_t expectedSize = 0;
     std::size_t reportedSize = 0;
     std::optional<HttpAnswer> answer;

@@ -6,15 +6,44 @@
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <new>
 #include <optional>
 #include <poll.h>
 #include <span>
+
+namespace {
+
+// The most bytes that one allocation on this thread may take: a larger one is refused, as a system that has no more
+// memory to lend refuses it. The servers' threads are never refused.
+thread_local std::size_t largestLent = SIZE_MAX;
+
+} // namespace
+
+// The test program's allocator: the system's, but for `largestLent`.
+void* operator new(std::size_t size) {
+    if (size > largestLent) throw std::bad_alloc();
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return size > largestLent ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
 
 namespace vevizir {
 namespace {
@@ -174,9 +203,13 @@ protected:
         return {origin + "/echo", {{"text", std::move(text)}}, method};
     }
 
-    // As the window's loop does it, without settling.
+    // As the window's loop does it, without settling; for half a minute at most.
     void pollUntilIdle() {
-        for (; client->busy(); std::this_thread::sleep_for(1ms)) loop.advanceTo(loop.now() + 1ms);
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        for (; client->busy(); std::this_thread::sleep_for(1ms)) {
+            ASSERT_TRUE(std::chrono::steady_clock::now() < end) << "still busy after half a minute";
+            loop.advanceTo(loop.now() + 1ms);
+        }
     }
 
     std::string fetch(HttpRequest request, std::size_t sizeLimit = HttpLoader::DEFAULT_SIZE_LIMIT) {
@@ -259,10 +292,14 @@ TEST_F(Http, ASilentConnectionFails) {
 
 TEST_F(Http, AnAnswerThatCrawlsFailsLikeASilentOneAndASlowSteadyOneArrives) {
     client.emplace(1s);
-    const auto start = std::chrono::steady_clock::now();
-    // Ten bytes a second, for a minute.
-    EXPECT_THAT(fetch({origin + "/paced?size=1&every=100&chunks=600"}), testing::HasSubstr("Timeout"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    // For twenty seconds: ten bytes a second, 150 and 900, each less than the slowest honest link would bring.
+    for (const int size : {1, 15, 90}) {
+        SCOPED_TRACE(size);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(fetch({fmt::format("{}/paced?size={}&every=100&chunks=200", origin, size)}),
+                    testing::HasSubstr("Timeout"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    }
     // Four kilobytes a second, for two.
     EXPECT_EQ(fetch({origin + "/paced?size=1024&every=250&chunks=8"}), std::string(8 * 1024, 'x'));
 }
@@ -422,6 +459,21 @@ TEST_F(Http, AnEndlessAnswerStopsAtTheLimitAndNeverHoldsMuchMore) {
     const EndlessServer claiming(LIMIT + 1);
     EXPECT_THAT(fetch({claiming.origin}, LIMIT), testing::EndsWith("too large"));
     EXPECT_LT(claiming.sent, LIMIT / 2);
+}
+
+// The room for an answer is taken when its head announces its size, or when it grows past a megabyte.
+TEST_F(Http, AnAnswerThatFindsNoRoomFailsAloneAndTheNextHasRoomAgain) {
+    const EndlessServer endless;
+    HttpLoader growing(owner, 32 << 20), small(owner);
+    largestLent = 4 << 20;
+    loader.load({origin + "/large"}, noting());
+    growing.load({endless.origin}, noting());
+    small.load(echo("small"), noting());
+    pollUntilIdle();
+    largestLent = SIZE_MAX;
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(testing::EndsWith(": no memory for the answer"),
+                                                     testing::EndsWith(": no memory for the answer"), "small"));
+    EXPECT_EQ(fetch({origin + "/large"}).size(), LARGE);
 }
 
 // libcurl 7.88 leaves its cookie line unended once the head and the cookies pass 8,190 bytes, and the server then
