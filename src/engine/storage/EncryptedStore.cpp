@@ -62,6 +62,7 @@ bool readField(std::istream& in, std::string& bytes) {
 EncryptedStore::EncryptedStore(const std::filesystem::path& folder, Disk& disk)
     : _disk(disk), _keyFile(folder / "secrets.key"), _storeFile(folder / "secrets.box") {
     if (sodium_init() < 0) fail("the encryption library cannot start");
+    removeUnfinishedFiles(_disk, folder);
 }
 
 std::optional<std::string> EncryptedStore::get(std::string_view key) {

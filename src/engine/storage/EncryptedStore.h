@@ -15,7 +15,8 @@ namespace vevizir::inline engine {
 // user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged), or whose
 // box or key cannot be read at all (a folder, a pipe or a device in the place of either, or a file of more than a
 // megabyte), is set aside, the two files together under new names (see setAside), and the store starts empty. Put
-// back, they are read again.
+// back, they are read again. What writes in its folder have left behind because their program was killed is cleared
+// away when it is made.
 class EncryptedStore {
 public:
     // Changes its files through `disk`, which outlives it.
