@@ -17,9 +17,11 @@ namespace {
 constexpr std::size_t ORDER_ID_BYTES = 8;
 constexpr std::size_t PURCHASE_TOKEN_BYTES = 16;
 constexpr auto UNCONSUMED_KEY = "unconsumed";
+// Far more than a key: a larger file is not read, and fails the purchase.
+constexpr std::size_t LARGEST_KEY_FILE = 4096; // bytes
 
 std::string signingKey(Disk& disk, const std::filesystem::path& file) {
-    if (const auto key = readFile(file); key && key->size() == crypto_auth_KEYBYTES) return *key;
+    if (const auto key = readFile(file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES) return *key;
     const std::string key = randomBytes(crypto_auth_KEYBYTES);
     writeFile(disk, file, key, Durability::survivesPowerLoss);
     return key;

@@ -7,6 +7,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/package/Package.h"
 #include "engine/storage/Files.h"
+#include "support/OddFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -204,6 +205,38 @@ TEST_F(DeviceTest, ThePurchaseIsSignedAsTheServerChecksItAndConsumedOnce) {
     unsigned char signature[crypto_auth_BYTES]{};
     sodium_hex2bin(signature, sizeof signature, receipt.signature.data(), receipt.signature.size(), {}, {}, {});
     EXPECT_EQ(crypto_auth_verify(signature, bytes(receipt.jsonData), receipt.jsonData.size(), bytes(key)), 0);
+}
+
+// A signing key that cannot be read fails the purchase, as the disk refusing it would; purchases that cannot be read
+// are those of a store that has lost its records.
+TEST_F(DeviceTest, APurchaseNeverWaitsOnTheStoresFiles) {
+    const struct {
+        const char* file;
+        OddFile odd;
+        EventType outcome;
+    } cases[] = {{"store.key", OddFile::pipe, StoreEvent::PURCHASE_FAILED},
+                 {"store.key", OddFile::endless, StoreEvent::PURCHASE_FAILED},
+                 {"store.key", OddFile::huge, StoreEvent::PURCHASE_FAILED},
+                 {"store/secrets.box", OddFile::pipe, StoreEvent::PURCHASE_SUCCEEDED}};
+    device->store->start("key");
+    device->localStore->script.purchase = Outcome::accepted;
+    for (const auto& [file, odd, outcome] : cases) {
+        SCOPED_TRACE(file);
+        const std::string product = "currency_package_7";
+        device->store->purchase(product);
+        next(StoreEvent::PURCHASE_SUCCEEDED);
+        device->store->consume(product);
+        next(StoreEvent::CONSUME_SUCCEEDED);
+        putInPlace(settings.dataFolder / file, odd);
+
+        endsSoon(
+            [&] {
+                device->store->purchase(product);
+                next(outcome);
+            },
+            {settings.dataFolder / file});
+        fs::remove_all(settings.dataFolder);
+    }
 }
 
 TEST_F(DeviceTest, EachChangeOfTheNetworkIsRaisedOnce) {

@@ -24,6 +24,7 @@
 #include <iostream>
 #include <random>
 #include <sched.h>
+#include <set>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -315,6 +316,42 @@ TEST_F(Killed, InTheMiddleOfAWriteLeavesNoPartOfTheFile) {
         run.openDestination();
     });
     startAgain();
+}
+
+// What a write that a kill cuts short leaves in the folder.
+std::filesystem::path killedWrite(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const auto namesIn = [&] { return std::set(std::filesystem::directory_iterator(folder), {}); };
+    const auto before = namesIn();
+    const pid_t child = fork();
+    if (child == 0) {
+        const FullDisk deadly(1, [](int) { raise(SIGKILL); });
+        Disk disk;
+        writeFile(disk, folder / "file", "more than a byte", Durability::lazy);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    std::vector<std::filesystem::directory_entry> left;
+    std::ranges::set_difference(namesIn(), before, std::back_inserter(left));
+    EXPECT_EQ(left.size(), 1u);
+    return left.at(0).path();
+}
+
+// In each folder that the game writes in, one write was killed more than a minute ago and one a moment ago, maybe by
+// another copy of the game that is still writing.
+TEST_F(DataFolder, AStartClearsAwayWhatWritesKilledAMinuteAgoLeft) {
+    std::vector<std::filesystem::path> old, young;
+    for (const auto& written : {folder(), folder() / "store", folder() / "social", folder() / "cache"}) {
+        old.push_back(killedWrite(written));
+        last_write_time(old.back(), last_write_time(old.back()) - 61s);
+        young.push_back(killedWrite(written));
+    }
+    GameRun run(folder());
+    run.launch();
+    EXPECT_THAT(old, Each(ResultOf([](const auto& file) { return std::filesystem::exists(file); }, false)));
+    EXPECT_THAT(young, Each(ResultOf([](const auto& file) { return std::filesystem::exists(file); }, true)));
 }
 
 TEST_F(DataFolder, WithoutRoomForTheCacheTheGameGoesOn) {

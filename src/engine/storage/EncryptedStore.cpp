@@ -16,13 +16,15 @@ namespace {
 // The file is a random nonce followed by the sealed entries.
 constexpr std::size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
+// Of each of its files. A login and the receipts not yet credited take some hundreds of bytes each.
+constexpr std::size_t LARGEST_FILE = 1 << 20; // bytes
 
 unsigned char* raw(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
 std::optional<std::string> readKey(const std::filesystem::path& file) {
-    auto key = readFile(file);
+    auto key = readFile(file, LARGEST_FILE);
     return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
 }
 
@@ -60,6 +62,7 @@ bool readField(std::istream& in, std::string& bytes) {
 EncryptedStore::EncryptedStore(const std::filesystem::path& folder, Disk& disk)
     : _disk(disk), _keyFile(folder / "secrets.key"), _storeFile(folder / "secrets.box") {
     if (sodium_init() < 0) fail("the encryption library cannot start");
+    removeUnfinishedFiles(_disk, folder);
 }
 
 std::optional<std::string> EncryptedStore::get(std::string_view key) {
@@ -90,7 +93,7 @@ EncryptedStore::Entries EncryptedStore::load() {
     std::string_view reason = "damaged";
     try {
         // A key without a box is a store of which the first write was cut short: there is nothing in it to lose.
-        const auto box = readFile(_storeFile);
+        const auto box = readFile(_storeFile, LARGEST_FILE);
         if (!box) return {};
         const auto key = readKey(_keyFile);
         plain = key ? unseal(*box, *key) : std::nullopt;
@@ -128,13 +131,16 @@ void EncryptedStore::open() {
 }
 
 void EncryptedStore::save(const Entries& entries) {
+    std::string plain;
+    for (const auto& [name, value] : entries) plain += field(name) + field(value);
+    // It would not be read back.
+    if (OVERHEAD + plain.size() > LARGEST_FILE)
+        fail("cannot write {}: it would be larger than {} bytes", _storeFile.string(), LARGEST_FILE);
     auto key = readKey(_keyFile);
     if (!key) {
         key = randomBytes(crypto_secretbox_KEYBYTES);
         writeFile(_disk, _keyFile, *key, Durability::survivesPowerLoss);
     }
-    std::string plain;
-    for (const auto& [name, value] : entries) plain += field(name) + field(value);
     writeFile(_disk, _storeFile, seal(plain, *key), Durability::survivesPowerLoss);
 }
 

@@ -13,8 +13,10 @@ namespace vevizir::inline engine {
 
 // Small secrets by key, in one encrypted file. Its key is made at the first write and kept beside it, readable by the
 // user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged), or whose
-// box or key cannot be read at all (a folder in the place of either, say), is set aside, the two files together under
-// new names (see setAside), and the store starts empty. Put back, they are read again.
+// box or key cannot be read at all (a folder, a pipe or a device in the place of either, or a file of more than a
+// megabyte), is set aside, the two files together under new names (see setAside), and the store starts empty. Put
+// back, they are read again. What writes in its folder have left behind because their program was killed is cleared
+// away when it is made.
 class EncryptedStore {
 public:
     // Changes its files through `disk`, which outlives it.
@@ -27,7 +29,8 @@ public:
     // Nothing when the key is absent, or when the store can be neither read nor set aside, which is logged.
     std::optional<std::string> get(std::string_view key);
     // Both have taken effect when they return, and are on the disk unless it could not flush their folder (see
-    // writeFile). When the disk refuses they throw a Failure and change nothing.
+    // writeFile). When the disk refuses, or the store would grow past a megabyte, they throw a Failure and change
+    // nothing.
     void set(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 

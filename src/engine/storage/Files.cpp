@@ -73,21 +73,30 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t largest) {
+    // Without O_NONBLOCK, the open of a pipe would wait for a writer.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
+    struct stat status {};
+    if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0)
+        fail("cannot read {}: {}", path.string(), std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) fail("cannot read {}: it is not a regular file", path.string());
+    const auto tooLarge = [&] { fail("cannot read {}: it is larger than {} bytes", path.string(), largest); };
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) tooLarge();
 
     std::string bytes;
-    std::error_code unknownSize;
-    if (const auto size = std::filesystem::file_size(path, unknownSize); !unknownSize) bytes.reserve(size);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 1 << 16> block;
-    while (file.descriptor >= 0) {
+    for (;;) {
         const ssize_t count = ::read(file.descriptor, block.data(), block.size());
         if (count == 0) return bytes;
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR) break;
+        if (count > 0) {
+            if (static_cast<std::size_t>(count) > largest - bytes.size()) tooLarge();
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            fail("cannot read {}: {}", path.string(), std::strerror(errno));
+        }
     }
-    fail("cannot read {}: {}", path.string(), std::strerror(errno));
 }
 
 void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes, Durability durability) {

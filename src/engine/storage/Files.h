@@ -3,6 +3,7 @@
 #include "engine/storage/Disk.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,8 +15,11 @@ namespace vevizir::inline engine {
 // Whether a write waits for the disk. Waiting costs milliseconds and is for what cannot be fetched again.
 enum class Durability { lazy, survivesPowerLoss };
 
-// Nothing when there is no such file. Throws a Failure when there is one that cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+// Nothing when there is no such file. Throws a Failure when there is one that cannot be read: one that is no regular
+// file (a folder, a pipe or a device, which may never end or wait for a writer) or that holds more than `largest`
+// bytes, even if it grows while it is read.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 // Every change below goes through the disk that is given.
 

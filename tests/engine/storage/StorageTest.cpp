@@ -1,6 +1,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/Files.h"
 #include "support/FullDisk.h"
+#include "support/OddFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -91,27 +92,47 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
     }
 }
 
+// Each, read to its end, would wait for a writer or take all the memory there is.
 TEST_F(StorageTest, AStoreWhoseBoxOrKeyCannotBeReadIsSetAsideToo) {
+    const struct {
+        const char* what;
+        OddFile odd;
+        fs::file_type type;
+    } odds[] = {{"a folder", OddFile::folder, fs::file_type::directory},
+                {"a pipe", OddFile::pipe, fs::file_type::fifo},
+                {"a link to /dev/zero", OddFile::endless, fs::file_type::symlink},
+                {"2 GB", OddFile::huge, fs::file_type::regular}};
     for (const std::string name : {"secrets.box", "secrets.key"}) {
-        SCOPED_TRACE(name);
-        fs::remove_all(folder);
-        storage.secrets.set("token", "old");
-        fs::remove(folder / name);
-        fs::create_directory(folder / name);
+        for (const auto& [what, odd, type] : odds) {
+            SCOPED_TRACE(name + " as " + what);
+            fs::remove_all(folder);
+            storage.secrets.set("token", "old");
+            putInPlace(folder / name, odd);
 
-        storage.secrets.open();
-        EXPECT_TRUE(storage.secrets.takeSetAside());
-        std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
-        const auto box = std::ranges::find_if(names, [](const auto& name) { return name.starts_with("secrets.box."); });
-        ASSERT_NE(box, names.end());
-        const std::string suffix = box->substr(std::string_view("secrets.box").size());
-        EXPECT_THAT(suffix, MatchesRegex(R"(\.unreadable-[0-9]{8}-[0-9]{6})"));
-        EXPECT_THAT(names, UnorderedElementsAre("secrets.box" + suffix, "secrets.key" + suffix));
-        EXPECT_TRUE(fs::is_directory(folder / (name + suffix)));
-        storage.secrets.set("token", "new");
-        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+            endsSoon([&] { storage.secrets.open(); }, {folder / name});
+            EXPECT_TRUE(storage.secrets.takeSetAside());
+            std::vector<std::string> names;
+            for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+            const auto box =
+                std::ranges::find_if(names, [](const auto& name) { return name.starts_with("secrets.box."); });
+            ASSERT_NE(box, names.end());
+            const std::string suffix = box->substr(std::string_view("secrets.box").size());
+            EXPECT_THAT(suffix, MatchesRegex(R"(\.unreadable-[0-9]{8}-[0-9]{6})"));
+            EXPECT_THAT(names, UnorderedElementsAre("secrets.box" + suffix, "secrets.key" + suffix));
+            EXPECT_EQ(fs::symlink_status(folder / (name + suffix)).type(), type);
+            storage.secrets.set("token", "new");
+            EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+        }
     }
+}
+
+// A box of more than a megabyte would be set aside when next read.
+TEST_F(StorageTest, AStoreNeverGrowsPastWhatItReadsBack) {
+    storage.secrets.set("token", "old");
+    EXPECT_THROW(storage.secrets.set("receipts", std::string(1 << 20, 'r')), Failure);
+    storage.secrets.set("receipts", std::string(1000 << 10, 'r'));
+    EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "old");
+    EXPECT_FALSE(storage.secrets.takeSetAside());
 }
 
 TEST_F(StorageTest, NoStoreOrAKeyAloneIsNoDamage) {

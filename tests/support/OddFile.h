@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vevizir {
+
+// What may stand in the place of a saved file, put there by hand: none is a regular file of a size that a program
+// writes.
+enum class OddFile {
+    folder,
+    pipe,    // named, with nothing writing to it: an open without O_NONBLOCK waits for a writer
+    endless, // a link to /dev/zero
+    huge,    // 2 GB, sparse, so that it takes no room on the disk
+};
+
+// Replaces the file, if there is one, with the odd file given.
+inline void putInPlace(const std::filesystem::path& file, OddFile odd) {
+    std::filesystem::remove(file);
+    switch (odd) {
+    case OddFile::folder: std::filesystem::create_directory(file); break;
+    case OddFile::pipe: ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); break;
+    case OddFile::endless: std::filesystem::create_symlink("/dev/zero", file); break;
+    case OddFile::huge:
+        std::ofstream{file};
+        std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+        break;
+    }
+}
+
+// Runs the work on a thread of its own, and fails when it has not ended within seconds. A reader that waits for a
+// writer on one of the files, a pipe, is then let go on, to an empty file: the pipe is opened for writing and closed.
+inline void endsSoon(const std::function<void()>& work, const std::vector<std::filesystem::path>& files) {
+    auto ended = std::async(std::launch::async, work);
+    if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still at work after 10 s";
+        for (const auto& file : files) {
+            // Without a reader, this open fails rather than wait for one.
+            const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) ::close(writer);
+        }
+    }
+    ended.get();
+}
+
+} // namespace vevizir
