@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -171,7 +172,7 @@ TEST(HttpServer, HoldsLittleForClientsThatTakeNoneOfTheirAnswersAndNothingOnceIt
 }
 
 // An answer larger than what the system sends before its client reads used to lose its end when the client had asked
-// that the connection end with it.
+// that the connection end with it, or had shut its side of the connection once it had sent its request.
 TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
     const TemporaryFolder folder;
     const std::filesystem::path package = folder.path() / "package";
@@ -179,18 +180,21 @@ TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
     const HttpServer server{"127.0.0.1", 0, [&](const Request&) { return Response{.file = package}; }};
     struct Case {
         const char* request;
+        bool shut;
         bool closed;
     };
     const Case cases[] = {
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", false, true},
+        {"GET / HTTP/1.0\r\n\r\n", false, true},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true, true},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false, false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, false},
     };
-    for (const auto& [request, closed] : cases) {
-        SCOPED_TRACE(request);
+    for (const auto& [request, shut, closed] : cases) {
+        SCOPED_TRACE(testing::Message() << request << (shut ? " and shut" : ""));
         RawConnection client(server.port(), 4096);
         client.send(request);
+        if (shut) shutdown(client.socket(), SHUT_WR);
         EXPECT_TRUE(RawConnection::isWhole(client.receive(2s)));
         EXPECT_EQ(client.closedWithin(200ms), closed);
     }
