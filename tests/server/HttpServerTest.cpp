@@ -93,6 +93,29 @@ TEST(HttpServer, AnswersNewcomersWhileMoreClientsThanItKeepsOpenKeepRequestsWait
     EXPECT_GT(crowd.answers(), 0U);
 }
 
+// Clients that open a fresh connection for every request used to keep each request of a connection that had had an
+// answer waiting for as long as they came, as the first request of a connection went first. Each of theirs takes as
+// long as a new guest's commit may, so that some are always waiting.
+TEST(HttpServer, AnswersAKeptConnectionAtOnceWhileClientsOpenAFreshConnectionForEveryRequest) {
+    const HttpServer server{"127.0.0.1", 0, [](const Request& request) {
+                                if (request.path == "/busy") std::this_thread::sleep_for(10ms);
+                                return Response{.body = "ok"};
+                            }};
+    RawConnection kept(server.port());
+    kept.send(get("/"));
+    ASSERT_THAT(kept.receive(1s), StartsWith("HTTP/1.1 200"));
+    const BusyCrowd crowd(server.port(), "/busy", 16, 1, true);
+    std::this_thread::sleep_for(200ms);
+
+    for (int request = 0; request < 3; ++request) {
+        const auto start = Clock::now();
+        kept.send(get("/"));
+        EXPECT_THAT(kept.receive(2s), StartsWith("HTTP/1.1 200"));
+        EXPECT_LT(Clock::now() - start, 1s);
+    }
+    EXPECT_GT(crowd.answers(), 16U);
+}
+
 // Of two connections whose requests are being handled, the one answered before makes room for a newcomer, but only
 // once it has had its answer, whole: the answer is larger than what the system sends before its client reads.
 TEST(HttpServer, PastItsCapWhileEveryRequestIsHandledEndsTheConnectionAnsweredMostAfterItsWholeAnswer) {
