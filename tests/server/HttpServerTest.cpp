@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -92,6 +93,29 @@ TEST(HttpServer, AnswersNewcomersWhileMoreClientsThanItKeepsOpenKeepRequestsWait
     EXPECT_GT(crowd.answers(), 0U);
 }
 
+// Clients that open a fresh connection for every request used to keep each request of a connection that had had an
+// answer waiting for as long as they came, as the first request of a connection went first. Each of theirs takes as
+// long as a new guest's commit may, so that some are always waiting.
+TEST(HttpServer, AnswersAKeptConnectionAtOnceWhileClientsOpenAFreshConnectionForEveryRequest) {
+    const HttpServer server{"127.0.0.1", 0, [](const Request& request) {
+                                if (request.path == "/busy") std::this_thread::sleep_for(10ms);
+                                return Response{.body = "ok"};
+                            }};
+    RawConnection kept(server.port());
+    kept.send(get("/"));
+    ASSERT_THAT(kept.receive(1s), StartsWith("HTTP/1.1 200"));
+    const BusyCrowd crowd(server.port(), "/busy", 16, 1, true);
+    std::this_thread::sleep_for(200ms);
+
+    for (int request = 0; request < 3; ++request) {
+        const auto start = Clock::now();
+        kept.send(get("/"));
+        EXPECT_THAT(kept.receive(2s), StartsWith("HTTP/1.1 200"));
+        EXPECT_LT(Clock::now() - start, 1s);
+    }
+    EXPECT_GT(crowd.answers(), 16U);
+}
+
 // Of two connections whose requests are being handled, the one answered before makes room for a newcomer, but only
 // once it has had its answer, whole: the answer is larger than what the system sends before its client reads.
 TEST(HttpServer, PastItsCapWhileEveryRequestIsHandledEndsTheConnectionAnsweredMostAfterItsWholeAnswer) {
@@ -171,7 +195,7 @@ TEST(HttpServer, HoldsLittleForClientsThatTakeNoneOfTheirAnswersAndNothingOnceIt
 }
 
 // An answer larger than what the system sends before its client reads used to lose its end when the client had asked
-// that the connection end with it.
+// that the connection end with it, or had shut its side of the connection once it had sent its request.
 TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
     const TemporaryFolder folder;
     const std::filesystem::path package = folder.path() / "package";
@@ -179,18 +203,21 @@ TEST(HttpServer, EndsTheConnectionAfterAWholeAnswerWhenTheClientAsks) {
     const HttpServer server{"127.0.0.1", 0, [&](const Request&) { return Response{.file = package}; }};
     struct Case {
         const char* request;
+        bool shut;
         bool closed;
     };
     const Case cases[] = {
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, Close\r\n\r\n", false, true},
+        {"GET / HTTP/1.0\r\n\r\n", false, true},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true, true},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", false, false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, false},
     };
-    for (const auto& [request, closed] : cases) {
-        SCOPED_TRACE(request);
+    for (const auto& [request, shut, closed] : cases) {
+        SCOPED_TRACE(testing::Message() << request << (shut ? " and shut" : ""));
         RawConnection client(server.port(), 4096);
         client.send(request);
+        if (shut) shutdown(client.socket(), SHUT_WR);
         EXPECT_TRUE(RawConnection::isWhole(client.receive(2s)));
         EXPECT_EQ(client.closedWithin(200ms), closed);
     }

@@ -7,7 +7,8 @@
 namespace vevizir::server {
 namespace {
 
-TEST(Workers, RunTheJobsOfALowerTurnFirstAndThoseOfOneTurnInTheOrderGiven) {
+// A job of a higher turn used to wait for as long as jobs of a lower turn kept coming.
+TEST(Workers, RunTheJobsOfALowerTurnFirstButTheFirstGivenOnceItHasBeenPassedOverEnough) {
     std::vector<std::string> ran; // by the one worker, and read once it has ended
     std::promise<void> started, release;
     {
@@ -17,11 +18,17 @@ TEST(Workers, RunTheJobsOfALowerTurnFirstAndThoseOfOneTurnInTheOrderGiven) {
             released.wait();
         });
         started.get_future().wait();
-        for (const auto& [name, turn] : {std::pair{"c", 2}, {"a", 0}, {"d", 9}, {"b", 1}, {"b again", 1}})
-            workers.run([&ran, name] { ran.emplace_back(name); }, turn);
+        workers.run([&ran] { ran.emplace_back("old"); }, 1);
+        workers.run([&ran] { ran.emplace_back("later"); }, 2);
+        for (std::size_t i = 1; i <= Workers::PASSES + 2; ++i)
+            workers.run([&ran, i] { ran.push_back("new " + std::to_string(i)); });
         release.set_value();
     }
-    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "b again", "c", "d"));
+    std::vector<std::string> expected;
+    for (std::size_t i = 1; i <= Workers::PASSES + 2; ++i) expected.push_back("new " + std::to_string(i));
+    expected.insert(expected.begin() + Workers::PASSES, "old"); // passed over by as many as it may be
+    expected.emplace_back("later");
+    EXPECT_EQ(ran, expected);
 }
 
 } // namespace

@@ -180,11 +180,13 @@ private:
 };
 
 // Clients of a server on 127.0.0.1 that keep it busy for as long as they live: each keeps `depth` requests for `path`
-// in flight, sends another as each answer comes, and connects again when the server closes its connection.
+// in flight, sends another as each answer comes, and connects again when the server closes its connection. A `fresh`
+// one asks for its connection's end with each request, and connects again for every request once it has its answer.
 class BusyCrowd {
 public:
-    BusyCrowd(int port, const std::string& path, int count, int depth)
-        : _port(port), _request(RawConnection::headStart("GET", path) + "\r\n"), _depth(depth) {
+    BusyCrowd(int port, const std::string& path, int count, int depth, bool fresh = false)
+        : _port(port), _request(RawConnection::headStart("GET", path) + (fresh ? "Connection: close\r\n\r\n" : "\r\n")),
+          _depth(depth), _fresh(fresh) {
         allowSockets(count + 64);
         for (int i = 0; i < count; ++i) connect(_clients.emplace_back());
         _asking = std::jthread([this](const std::stop_token& stop) { keepAsking(stop); });
@@ -219,8 +221,9 @@ private:
                 }
                 for (std::size_t length; (length = RawConnection::wholeLength(client.received)) > 0;) {
                     client.received.erase(0, length);
-                    client.connection->send(_request);
                     ++_answers;
+                    if (_fresh) connect(client);
+                    else client.connection->send(_request);
                 }
             }
         }
@@ -229,6 +232,7 @@ private:
     const int _port;
     const std::string _request;
     const int _depth;
+    const bool _fresh;
     std::vector<Client> _clients;
     std::atomic<std::size_t> _answers = 0;
     std::jthread _asking; // last, so that it stops before the connections close

@@ -20,6 +20,12 @@ int unsentBytes(int socket) {
     return ioctl(socket, SIOCOUTQNSD, &unsent) == 0 ? unsent : 0;
 }
 
+// Whether the client has shut its side of the connection, and nothing that it sent is left to read.
+bool shutByClient(int socket) {
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
 } // namespace
 
 using Clock = Connections::Clock;
@@ -56,19 +62,23 @@ void Connections::sending(Connection& connection, std::uint64_t bytes) {
     setDeadline(connection, Clock::now() + _limits.requestDeadline + std::chrono::ceil<Clock::duration>(taking));
 }
 
-void Connections::answered(Connection& connection, bool last) {
+void Connections::answered(Connection& connection, bool whole, bool last) {
     setDeadline(connection, Clock::now() + _limits.requestDeadline);
     const std::scoped_lock lock(_lock);
     ++connection.answers;
-    connection.endsWhole = last;
+    connection.answeredWhole = whole;
+    connection.endsWhole = whole && last;
 }
 
 void Connections::closed(Connection& connection) {
     // What a client has not let be sent is of no use once its connection is closed, whoever closes it, and the system
     // would hold it for minutes, trying to deliver it: the connection is reset, which drops it. Not after a whole
-    // last answer, which its client may still be taking.
+    // last answer, which its client may still be taking: one that it asked to end with, or after which it has shut
+    // its side, as some clients do once they have sent their request. (A connection that the server closes itself
+    // looks shut too, but is closed for being idle, slow or in the way of a newcomer.)
     const std::scoped_lock lock(_lock);
-    if (!connection.endsWhole && unsentBytes(connection.socket) > 0) {
+    const bool shut = !connection.closing && shutByClient(connection.socket);
+    if (!(connection.endsWhole || (connection.answeredWhole && shut)) && unsentBytes(connection.socket) > 0) {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }

@@ -47,7 +47,8 @@ public:
         std::size_t answers = 0;                // that it has been sent, or given up
         bool ending = false;                    // after the answer to the request being handled
         bool closing = false;
-        bool endsWhole = false; // the library closes it after a whole answer, which the system still delivers
+        bool answeredWhole = false; // its last answer went whole, which the system may still be delivering
+        bool endsWhole = false;     // and it ends with that answer
     };
 
     explicit Connections(ConnectionLimits limits);
@@ -63,9 +64,9 @@ public:
     bool ending(Connection& connection);
     // Its answer, of this many bytes, is ready and begins to go.
     void sending(Connection& connection, std::uint64_t bytes);
-    // The answer has been sent, or the request has been given up. `last`: it went whole, and the connection ends with
-    // it.
-    void answered(Connection& connection, bool last);
+    // The answer has been sent, or the request has been given up. `whole`: it went whole; `last`: the connection ends
+    // with it.
+    void answered(Connection& connection, bool whole, bool last);
     // Before its socket is closed.
     void closed(Connection& connection);
 

@@ -348,8 +348,8 @@ private:
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
         // Not for a head that the library refused itself, or that was refused at once.
         if (exchange && exchange->begun)
-            daemon(self)._connections.answered(*exchange->connection,
-                                               exchange->ends && code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
+            daemon(self)._connections.answered(*exchange->connection, code == MHD_REQUEST_TERMINATED_COMPLETED_OK,
+                                               exchange->ends);
     }
 
     static void begin(Exchange& exchange, MHD_Connection* connection, const char* path, const char* method,

@@ -1,5 +1,8 @@
 #include "server/http/Workers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vevizir::server {
 
 Workers::Workers(std::size_t count) {
@@ -12,7 +15,7 @@ void Workers::run(std::function<void()> job, std::size_t turn) {
         lock.unlock();
         return job();
     }
-    _jobs.emplace(turn, std::move(job)); // after those of the same turn
+    _jobs.push_back({std::move(job), turn});
     _ready.notify_one();
 }
 
@@ -30,8 +33,11 @@ void Workers::work() {
     for (;;) {
         _ready.wait(lock, [this] { return _stopping || !_jobs.empty(); });
         if (_jobs.empty()) return;
-        const std::function<void()> job = std::move(_jobs.begin()->second);
-        _jobs.erase(_jobs.begin());
+        auto next = std::ranges::min_element(_jobs, {}, &Job::turn);
+        if (next != _jobs.begin() && _passes++ == PASSES) next = _jobs.begin();
+        if (next == _jobs.begin()) _passes = 0;
+        const std::function<void()> job = std::move(next->run);
+        _jobs.erase(next);
         lock.unlock();
         job();
         lock.lock();
