@@ -55,8 +55,10 @@ void SoundChannel::end() {
     std::erase(_mixer._channels, alive);
 }
 
-Mixer::Mixer(Output output, std::size_t sampleBudget)
-    : _audible(output == Output::device && openDevice()), _budget(std::make_shared<SampleBudget>(sampleBudget)) {
+Mixer::Mixer(Output output, std::optional<std::size_t> sampleBudget)
+    : _audible(output == Output::device && openDevice()),
+      _budget(std::make_shared<SampleBudget>(
+          sampleBudget.value_or(Sound::roomFor(Sound::LENGTH_LIMIT) + SAMPLE_ROOM_BESIDE_THE_LONGEST))) {
     if (output == Output::device && !_audible) warn("no sound device, playing silent: {}", SDL_GetError());
     setVolume(1);
 }

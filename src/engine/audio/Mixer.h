@@ -40,12 +40,14 @@ private:
 class Mixer final : public Current<Mixer> {
 public:
     enum class Output { device, silent };
-    // The samples that the sounds decoded for the device may hold at once, in bytes: some five times what the built-in
-    // sounds and a destination's take together.
-    static constexpr std::size_t SAMPLE_BUDGET = 64 << 20;
+    // What the samples of the sounds decoded for the device may hold at once beside the longest sound that a package
+    // may hold, in bytes: some five times what the built-in sounds and a destination's take together.
+    static constexpr std::size_t SAMPLE_ROOM_BESIDE_THE_LONGEST = 64 << 20;
 
-    // Falls back to silence when there is no sound device.
-    explicit Mixer(Output output, std::size_t sampleBudget = SAMPLE_BUDGET);
+    // Falls back to silence when there is no sound device. The samples of the sounds decoded at once may hold
+    // `sampleBudget` bytes; when it is not given, the longest sound that a package may hold and the room beside it,
+    // some 165 MiB at the device's 44.1 kHz stereo.
+    explicit Mixer(Output output, std::optional<std::size_t> sampleBudget = std::nullopt);
     ~Mixer();
 
     bool audible() const { return _audible; }

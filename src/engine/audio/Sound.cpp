@@ -37,17 +37,19 @@ void Sound::stop() {
 }
 
 Mix_Chunk* Sound::samples(const std::shared_ptr<SampleBudget>& budget) {
-    const std::shared_ptr<const std::string> bytes = std::exchange(_oggBytes, nullptr);
-    if (!bytes || bytes->empty()) return _samples.get();
+    if (_samples || !_oggBytes || _oggBytes->empty()) return _samples.get();
 
-    const Millis longest = _length + OVERRUN;
-    const std::size_t room = decodedBytesAtMost(longest);
+    const std::size_t room = roomFor(_length);
+    // The bytes are kept, so that the next play finds the room that has been given back since.
     if (!budget->take(room)) {
-        warn("the sound {} stays silent, as the sounds decoded at once would hold more than {} MiB", _name,
-             budget->bytes() >> 20);
+        if (!std::exchange(_refused, true)) {
+            warn("the sound {} stays silent until room is free, as the sounds decoded would hold over {} MiB", _name,
+                 budget->bytes() >> 20);
+        }
         return nullptr;
     }
-    _samples = decodeVorbis(*bytes, longest);
+    const std::shared_ptr<const std::string> bytes = std::exchange(_oggBytes, nullptr);
+    _samples = decodeVorbis(*bytes, _length + OVERRUN);
     if (_samples) {
         _budget = budget;
         _room = room;
@@ -57,6 +59,10 @@ Mix_Chunk* Sound::samples(const std::shared_ptr<SampleBudget>& budget) {
     warn("the sound {} is damaged, or longer than it says, and stays silent", _name);
     if (const auto damaged = std::exchange(_whenDamaged, nullptr)) damaged();
     return nullptr;
+}
+
+std::size_t Sound::roomFor(Millis length) {
+    return decodedBytesAtMost(length + OVERRUN);
 }
 
 } // namespace vevizir::inline engine

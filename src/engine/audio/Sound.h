@@ -30,6 +30,9 @@ private:
 // One recording, held by shared_ptr and played through the Mixer. It stays compressed until it is first heard.
 class Sound {
 public:
+    // What a package's sound is shorter than: some hundred megabytes once decoded, which the mixer's budget holds.
+    static constexpr Millis LENGTH_LIMIT = 10min;
+
     // The bytes may be shared with the package that holds them. `whenDamaged` runs once if they turn out to be no
     // sound, or one far longer than `length`, when they are first decoded.
     Sound(std::string name, std::shared_ptr<const std::string> oggBytes, Millis length,
@@ -47,9 +50,11 @@ private:
     friend class Mixer;
 
     // Null when the bytes are no sound, or one that runs on past its length, or when the room that its length takes
-    // once decoded is not free in the budget, which the samples then hold until they are let go. Needs an open sound
-    // device.
+    // once decoded is not free in the budget, which the samples then hold until they are let go. Refused for the
+    // budget, the sound is tried again when it is next asked for. Needs an open sound device.
     Mix_Chunk* samples(const std::shared_ptr<SampleBudget>& budget);
+    // The most that the samples of a sound of this length take once decoded for the open sound device, in bytes.
+    static std::size_t roomFor(Millis length);
 
     std::string _name;
     std::shared_ptr<const std::string> _oggBytes; // until they are decoded
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> _samples;
     std::shared_ptr<SampleBudget> _budget; // that the samples hold room in
     std::size_t _room = 0;
+    bool _refused = false; // for the budget, which has been warned of
 };
 
 } // namespace vevizir::inline engine

@@ -25,7 +25,6 @@ constexpr std::size_t MAX_MANIFEST_BYTES = 8 * 1024 * 1024;
 constexpr std::size_t MAX_SOUND_BYTES = 16 * 1024 * 1024;
 constexpr std::size_t MAX_FONT_BYTES = 16 * 1024 * 1024;
 constexpr std::size_t MAX_FONTS = 32;
-constexpr Millis MAX_SOUND_LENGTH = 10min;
 
 // Shared, once read, with every domain that the package is opened into.
 using Clips = std::map<std::string, std::shared_ptr<const ClipDefinition>>;
@@ -81,7 +80,7 @@ std::vector<SoundFile> readSounds(const Json& manifest, Archive& archive) {
     std::vector<SoundFile> sounds;
     for (const auto& [name, sound] : manifest["sounds"].members()) {
         const Millis length(sound["length"].number());
-        if (!(length > 0ms && length < MAX_SOUND_LENGTH)) fail("the sound \"{}\" has no proper length", name);
+        if (!(length > 0ms && length < Sound::LENGTH_LIMIT)) fail("the sound \"{}\" has no proper length", name);
         sounds.push_back(
             {name, std::make_shared<const std::string>(archive.read(sound["file"].text(), MAX_SOUND_BYTES)), length});
     }

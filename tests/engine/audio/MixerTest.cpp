@@ -163,7 +163,7 @@ TEST_F(MixerTest, ASoundFarLongerThanItSaysIsRefusedUndecodedOnceAndStaysSilent)
     EXPECT_EQ(honestDamaged, 0);
 }
 
-TEST_F(MixerTest, TheSoundsDecodedAtOnceKeepToTheBudgetAndOneBeyondItStaysSilentWithOneWarning) {
+TEST_F(MixerTest, TheSoundsDecodedAtOnceKeepToTheBudgetAndOneBeyondItStaysSilentWithOneWarningUntilRoomIsFree) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto tone = toneAsOgg();
     // Room for two seconds of sound decoded, and not for three.
@@ -189,11 +189,14 @@ TEST_F(MixerTest, TheSoundsDecodedAtOnceKeepToTheBudgetAndOneBeyondItStaysSilent
     EXPECT_EQ(log.find("Third"), log.rfind("Third"));
     EXPECT_EQ(damaged, 0) << "a sound beyond the budget is no damage to its package";
 
-    // A sound let go gives its room back.
+    // A sound let go gives its room back, which the sound refused takes at its next play.
     mixer.stopAll();
     first.reset();
-    mixer.play(sound("Fourth"));
+    mixer.play(third);
     EXPECT_GT(peakHeard(), 0.3);
+    mixer.stopAll();
+    mixer.play(sound("Fourth"));
+    EXPECT_EQ(peakHeard(), 0);
 }
 
 TEST_F(MixerTest, ASoundAtARateThatTheDeviceCannotConvertIsRefusedOnceAndStaysSilent) {

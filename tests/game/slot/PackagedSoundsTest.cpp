@@ -5,9 +5,13 @@
 #include "engine/json/Json.h"
 #include "engine/package/Archive.h"
 #include "engine/package/Package.h"
+#include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sndfile.hh>
 
 namespace vevizir::slot {
 namespace {
@@ -23,8 +27,25 @@ std::vector<std::string> soundsOf(const std::filesystem::path& package) {
     return names;
 }
 
-// A destination plays its sounds over the built-in ones, which stay decoded from one destination to the next.
-TEST(PackagedSoundsTest, AllOfTheBuiltInPackageAndOfAnyOneDestinationAreDecodedTogether) {
+// Silence in Ogg Vorbis at the device's rate, as long as that: a few kilobytes.
+std::shared_ptr<const std::string> silenceAsOgg(Millis length) {
+    constexpr int RATE = 44100;
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "silence.ogg";
+    {
+        SndfileHandle out(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE);
+        const std::vector<float> second(RATE);
+        const auto samples = static_cast<sf_count_t>(std::chrono::duration<double>(length).count() * RATE);
+        for (sf_count_t written = 0; written < samples; written += RATE)
+            out.write(second.data(), std::min<sf_count_t>(RATE, samples - written));
+    }
+    std::ifstream in(file, std::ios::binary);
+    return std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A destination plays its sounds over the built-in ones, which stay decoded from one destination to the next. `more`
+// are played first, as a destination's own.
+void expectAllHeardTogether(const std::vector<std::shared_ptr<Sound>>& more) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Loop loop;
     Mixer mixer(Mixer::Output::device);
@@ -38,12 +59,23 @@ TEST(PackagedSoundsTest, AllOfTheBuiltInPackageAndOfAnyOneDestinationAreDecodedT
         const auto destination = std::make_shared<ClassDomain>(builtIn);
         openInstalledPackage(package.path(), *destination);
         internal::CaptureStderr();
+        for (const auto& sound : more) mixer.play(sound)->stop();
         for (const auto& of : {builtInPackage, package.path()}) {
             for (const auto& name : soundsOf(of)) mixer.play(destination->sound(name))->stop();
         }
         EXPECT_EQ(internal::GetCapturedStderr(), "") << "every sound is heard";
         destination->unload();
     }
+}
+
+TEST(PackagedSoundsTest, AllOfTheBuiltInPackageAndOfAnyOneDestinationAreDecodedTogether) {
+    expectAllHeardTogether({});
+}
+
+// Decoded once, and held from one destination to the next.
+TEST(PackagedSoundsTest, SoAreTheyWithTheLongestSoundThatAPackageMayHold) {
+    const Millis longest = Sound::LENGTH_LIMIT - 1ms;
+    expectAllHeardTogether({std::make_shared<Sound>("Longest", silenceAsOgg(longest), longest)});
 }
 
 } // namespace
