@@ -17,12 +17,18 @@ namespace {
 constexpr std::size_t ORDER_ID_BYTES = 8;
 constexpr std::size_t PURCHASE_TOKEN_BYTES = 16;
 constexpr auto UNCONSUMED_KEY = "unconsumed";
-// Far more than a key: a larger file is not read, and fails the purchase.
+// Far more than a key: a larger file is not read.
 constexpr std::size_t LARGEST_KEY_FILE = 4096; // bytes
 
+// A key that cannot be read, or is of another size, has signed nothing, and is replaced. One that the system fails to
+// read just now fails the purchase, and stays.
 std::string signingKey(Disk& disk, const std::filesystem::path& file) {
-    if (const auto key = readFile(disk, file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES)
-        return *key;
+    try {
+        if (const auto key = readFile(disk, file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES)
+            return *key;
+    } catch (const UnreadableFile& unreadable) {
+        warn("{}; it is replaced", unreadable.what());
+    }
     const std::string key = randomBytes(crypto_auth_KEYBYTES);
     writeFile(disk, file, key, Durability::survivesPowerLoss);
     return key;

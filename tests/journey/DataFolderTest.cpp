@@ -14,6 +14,7 @@
 #include "support/FaultyDisk.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/OddFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -595,6 +596,26 @@ TEST_F(DataFolder, AReadThatTheSystemFailsOnceLosesNoPlayerAndNoReceipt) {
             return;
         }
         if (Test::HasFailure()) return;
+    }
+}
+
+// As a first save cut short leaves it, or put there by hand: a key without its box has sealed nothing.
+TEST_F(DataFolder, AKeyAloneThatCannotBeReadIsReplacedAndTheGuestPlaysOn) {
+    for (const auto& [what, odd] :
+         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        putInPlace(folder() / "secrets.key", odd);
+        std::int64_t id = 0;
+        {
+            GameRun run(folder());
+            run.reachLoginScreen();
+            run.playAsGuest();
+            EXPECT_FALSE(run.showsError());
+            id = run.server().player().id;
+        }
+        EXPECT_EQ(startAgain().id, id);
     }
 }
 

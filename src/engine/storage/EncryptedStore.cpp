@@ -139,7 +139,13 @@ void EncryptedStore::save(const Entries& entries) {
     // It would not be read back.
     if (OVERHEAD + plain.size() > LARGEST_FILE)
         fail("cannot write {}: it would be larger than {} bytes", _storeFile.string(), LARGEST_FILE);
-    auto key = readKey(_disk, _keyFile);
+    // Loaded just before, the box is gone unless this key opened it: a key that cannot be read seals nothing.
+    std::optional<std::string> key;
+    try {
+        key = readKey(_disk, _keyFile);
+    } catch (const UnreadableFile& unreadable) {
+        warn("{}; it is replaced", unreadable.what());
+    }
     if (!key) {
         key = randomBytes(crypto_secretbox_KEYBYTES);
         writeFile(_disk, _keyFile, *key, Durability::survivesPowerLoss);

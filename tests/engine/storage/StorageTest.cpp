@@ -296,6 +296,25 @@ TEST_F(StorageTest, AStoreThatTheSystemFailsToReadIsLeftAsItWasForTheNextTry) {
     }
 }
 
+// Nothing is sealed with a key that has no box: one that cannot be read is replaced, the name itself, not what it links
+// to.
+TEST_F(StorageTest, AKeyAloneThatCannotBeReadIsReplacedAtTheFirstWrite) {
+    for (const auto& [what, odd] :
+         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        putInPlace(folder / "secrets.key", odd);
+
+        endsSoon([&] { storage.secrets.set("token", "new"); }, {folder / "secrets.key"});
+        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+        EXPECT_FALSE(storage.secrets.takeSetAside());
+        EXPECT_EQ(fs::symlink_status(folder / "secrets.key").type(), fs::file_type::regular);
+        EXPECT_THAT(filesOf(folder, "secrets."), SizeIs(2));
+    }
+    EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
+}
+
 TEST_F(StorageTest, TheCacheReplacesAndRemovesFilesByName) {
     const char* name = "rio.png?v=2";
     EXPECT_FALSE(storage.cache.find(name));
