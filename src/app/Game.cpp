@@ -24,10 +24,14 @@ FileLock holdDataFolder(Disk& disk, const std::filesystem::path& folder) {
 }
 
 // Before the window: a saved login that can be neither read nor set aside would fail every login, and only the player
-// can move it.
+// can move it. One that the system fails to read is left as it is, for the next start.
 void openSavedLogin(EncryptedStore& secrets, const std::filesystem::path& folder) {
     try {
         secrets.open();
+    } catch (const ReadError& failure) {
+        fail("the saved login cannot be read just now: {}. Nothing has been changed: start the game again once the "
+             "disk can be read.",
+             failure.what());
     } catch (const Failure& failure) {
         fail("the saved login cannot be read: {}. Move those files out of the data folder {} and start the game "
              "again to log in anew, or give the game another folder with --data-dir.",

@@ -17,11 +17,18 @@ namespace {
 constexpr std::size_t ORDER_ID_BYTES = 8;
 constexpr std::size_t PURCHASE_TOKEN_BYTES = 16;
 constexpr auto UNCONSUMED_KEY = "unconsumed";
-// Far more than a key: a larger file is not read, and fails the purchase.
+// Far more than a key: a larger file is not read.
 constexpr std::size_t LARGEST_KEY_FILE = 4096; // bytes
 
+// A key that cannot be read, or is of another size, has signed nothing, and is replaced. One that the system fails to
+// read just now fails the purchase, and stays.
 std::string signingKey(Disk& disk, const std::filesystem::path& file) {
-    if (const auto key = readFile(file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES) return *key;
+    try {
+        if (const auto key = readFile(disk, file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES)
+            return *key;
+    } catch (const UnreadableFile& unreadable) {
+        warn("{}; it is replaced", unreadable.what());
+    }
     const std::string key = randomBytes(crypto_auth_KEYBYTES);
     writeFile(disk, file, key, Durability::survivesPowerLoss);
     return key;
@@ -58,7 +65,13 @@ void LocalStore::start(const std::string&) {
     _running = script.supported;
     raiseLater(_running ? StoreEvent::SERVICE_READY : StoreEvent::BILLING_NOT_SUPPORTED);
     if (!_running) return;
-    for (const Purchase& purchase : unconsumed()) {
+    std::vector<Purchase> kept;
+    try {
+        kept = unconsumed();
+    } catch (const Failure& failure) {
+        warn("the store hands its purchases over at its next start: {}", failure.what());
+    }
+    for (const Purchase& purchase : kept) {
         recordCall("store hands over {}", purchase.productId);
         raiseLater(Event(StoreEvent::PURCHASE_SUCCEEDED, {key::purchases = {purchase}}));
     }
@@ -79,10 +92,11 @@ void LocalStore::purchase(const std::string& productId) {
 
 void LocalStore::consume(const std::string& productId) {
     recordCall("store consume {}", productId);
-    std::vector<Purchase> purchases = unconsumed();
     const auto isOfProduct = [&](const Purchase& purchase) { return purchase.productId == productId; };
-    bool consumed = !script.consumeFails && std::erase_if(purchases, isOfProduct) > 0;
+    bool consumed = false;
     try {
+        std::vector<Purchase> purchases = unconsumed();
+        consumed = !script.consumeFails && std::erase_if(purchases, isOfProduct) > 0;
         if (consumed) setUnconsumed(purchases);
     } catch (const Failure& failure) {
         warn("the store cannot consume a purchase: {}", failure.what());
@@ -125,13 +139,20 @@ std::optional<Purchase> LocalStore::issueReceipt(const std::string& productId) {
 }
 
 bool LocalStore::owns(const std::string& productId) {
-    return std::ranges::any_of(unconsumed(), [&](const Purchase& purchase) { return purchase.productId == productId; });
+    try {
+        return std::ranges::any_of(unconsumed(),
+                                   [&](const Purchase& purchase) { return purchase.productId == productId; });
+    } catch (const Failure& failure) {
+        warn("the store sells nothing while its purchases cannot be read: {}", failure.what());
+        return true;
+    }
 }
 
-// A list that cannot be read is that of a store which has lost its records.
+// A list that is none is that of a store which has lost its records.
 std::vector<Purchase> LocalStore::unconsumed() {
+    const std::optional<std::string> kept = _purchases.get(UNCONSUMED_KEY);
     try {
-        return Json::parse(_purchases.get(UNCONSUMED_KEY).value_or("[]")).map(purchaseFrom);
+        return Json::parse(kept.value_or("[]")).map(purchaseFrom);
     } catch (const Failure& failure) {
         warn("the store's purchases cannot be read: {}", failure.what());
         return {};

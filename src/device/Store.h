@@ -69,13 +69,14 @@ public:
     void purchase(const std::string& productId) override;
     void consume(const std::string& productId) override;
 
-    // The purchases that the game has not consumed, oldest first.
+    // The purchases that the game has not consumed, oldest first. Throws a Failure when they cannot be read just now.
     std::vector<Purchase> unconsumed();
 
 private:
     void finishPurchase(const std::string& productId, Outcome outcome);
     // Signs a receipt and writes the purchase down; nothing when either fails.
     std::optional<Purchase> issueReceipt(const std::string& productId);
+    // Also when its purchases cannot be read just now: it sells nothing then.
     bool owns(const std::string& productId);
     // Throws a Failure when the disk refuses.
     void setUnconsumed(const std::vector<Purchase>& purchases);

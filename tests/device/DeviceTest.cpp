@@ -207,20 +207,19 @@ TEST_F(DeviceTest, ThePurchaseIsSignedAsTheServerChecksItAndConsumedOnce) {
     EXPECT_EQ(crypto_auth_verify(signature, bytes(receipt.jsonData), receipt.jsonData.size(), bytes(key)), 0);
 }
 
-// A signing key that cannot be read fails the purchase, as the disk refusing it would; purchases that cannot be read
-// are those of a store that has lost its records.
+// A signing key that cannot be read has signed nothing, and is replaced, the name itself and not what it links to;
+// purchases that cannot be read are those of a store that has lost its records.
 TEST_F(DeviceTest, APurchaseNeverWaitsOnTheStoresFiles) {
     const struct {
         const char* file;
         OddFile odd;
-        EventType outcome;
-    } cases[] = {{"store.key", OddFile::pipe, StoreEvent::PURCHASE_FAILED},
-                 {"store.key", OddFile::endless, StoreEvent::PURCHASE_FAILED},
-                 {"store.key", OddFile::huge, StoreEvent::PURCHASE_FAILED},
-                 {"store/secrets.box", OddFile::pipe, StoreEvent::PURCHASE_SUCCEEDED}};
+    } cases[] = {{"store.key", OddFile::pipe},
+                 {"store.key", OddFile::endless},
+                 {"store.key", OddFile::huge},
+                 {"store/secrets.box", OddFile::pipe}};
     device->store->start("key");
     device->localStore->script.purchase = Outcome::accepted;
-    for (const auto& [file, odd, outcome] : cases) {
+    for (const auto& [file, odd] : cases) {
         SCOPED_TRACE(file);
         const std::string product = "currency_package_7";
         device->store->purchase(product);
@@ -232,11 +231,14 @@ TEST_F(DeviceTest, APurchaseNeverWaitsOnTheStoresFiles) {
         endsSoon(
             [&] {
                 device->store->purchase(product);
-                next(outcome);
+                next(StoreEvent::PURCHASE_SUCCEEDED);
             },
             {settings.dataFolder / file});
+        EXPECT_EQ(fs::symlink_status(settings.dataFolder / "store.key").type(), fs::file_type::regular);
+        EXPECT_EQ(fs::file_size(settings.dataFolder / "store.key"), crypto_auth_KEYBYTES);
         fs::remove_all(settings.dataFolder);
     }
+    EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
 }
 
 TEST_F(DeviceTest, EachChangeOfTheNetworkIsRaisedOnce) {

@@ -14,6 +14,7 @@
 #include "support/FaultyDisk.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/OddFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -533,6 +534,89 @@ TEST_F(DataFolder, ASavedLoginThatCannotBeReadIsSetAsideAndTheGameSaysSo) {
     EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder()), {}),
                 Contains(ResultOf(setAside, StartsWith("secrets.box.unreadable-"))));
     EXPECT_NE(startAgain().id, before.id);
+}
+
+// After a purchase paid offline, each opening, asking of the status and read of the files kept in secret fails in turn,
+// once, in a start where the player logs in and buys: those of the saved login, of the store's purchases and its
+// signing key, and of the social account. The start stops, or the game says so, naming the file and the cause; no new
+// guest is made, nothing is set aside, and the next start logs the same player in and credits each receipt once.
+TEST_F(DataFolder, AReadThatTheSystemFailsOnceLosesNoPlayerAndNoReceipt) {
+    const server::PlayerSummary before = settleIn();
+    {
+        GameRun run(folder());
+        run.enterLobby();
+        run.setOnline(false);
+        run.buyCoins();
+        ASSERT_EQ(keptReceipts(), 1);
+    }
+    const auto copy = std::filesystem::copy_options::recursive;
+    std::filesystem::copy(folder(), scratch(), copy);
+    const auto setAside = [](const std::filesystem::path& file) {
+        const std::string name = file.filename();
+        return name.find(".unreadable-") != std::string::npos || name.find(".damaged-") != std::string::npos;
+    };
+    for (long nth = 1;; ++nth) {
+        SCOPED_TRACE(fmt::format("read {} fails", nth));
+        std::filesystem::remove_all(folder());
+        std::filesystem::copy(scratch(), folder(), copy);
+        FaultyDisk disk;
+        disk.failRead(nth);
+        std::set<std::string> taken; // the purchases that the store took money for
+        try {
+            GameRun run(folder(), disk.disks());
+            const auto watcher = std::make_shared<Owner>();
+            watcher->listen(*run.game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED,
+                            [&](const Event& notice) { taken.insert(notice[device::key::purchases].at(0).orderId); });
+            run.launch();
+            run.waitFor([&] { return run.canTap("playAsGuestBtn") || run.showsError(); });
+            run.wait(1s);
+            if (!run.showsError()) {
+                run.tap("playAsGuestBtn");
+                run.waitFor([&] { return run.timesRecorded(ClientEvent::GAME_READY.value) > 0 || run.showsError(); });
+            }
+            if (!run.showsError()) run.buyCoins();
+            run.wait(1s);
+            EXPECT_THAT(run.server().requests(),
+                        Not(Contains(Field(&server::ReceivedRequest::path, "/login/new_guest"))));
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), AllOf(HasSubstr(folder().string()), HasSubstr("Input/output error")));
+        }
+        const long reads = disk.operations();
+        const bool metFault = disk.faultsMet() > 0;
+        disk.lift();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder()))
+            EXPECT_FALSE(setAside(file.path())) << file.path();
+
+        const server::PlayerSummary after = startAgain();
+        EXPECT_EQ(after.id, before.id);
+        EXPECT_EQ(after.coins, before.coins + coinsOfPackage * static_cast<double>(1 + taken.size()));
+        EXPECT_EQ(keptReceipts(), 0);
+        if (!metFault) {
+            fmt::print("Such a start makes {} reads.\n", reads);
+            return;
+        }
+        if (Test::HasFailure()) return;
+    }
+}
+
+// As a first save cut short leaves it, or put there by hand: a key without its box has sealed nothing.
+TEST_F(DataFolder, AKeyAloneThatCannotBeReadIsReplacedAndTheGuestPlaysOn) {
+    for (const auto& [what, odd] :
+         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        putInPlace(folder() / "secrets.key", odd);
+        std::int64_t id = 0;
+        {
+            GameRun run(folder());
+            run.reachLoginScreen();
+            run.playAsGuest();
+            EXPECT_FALSE(run.showsError());
+            id = run.server().player().id;
+        }
+        EXPECT_EQ(startAgain().id, id);
+    }
 }
 
 // Where the damaged box's key cannot be renamed, every login would fail: the game does not start, and says which files

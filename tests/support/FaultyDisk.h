@@ -12,7 +12,7 @@ namespace vevizir {
 // Disks for the game and its server that count the operations by which they change files (a write, a flush to the
 // disk, the making, renaming or removal of a file, a truncation) and fail the chosen ones as a full disk would. The
 // store stand-in's records are on a disk of their own, which never fills up, as a real store's are; but it may fail to
-// flush a folder, as any disk may. Made before the game and its server, and ended after them.
+// flush a folder, or to read, as any disk may. Made before the game and its server, and ended after them.
 class FaultyDisk {
 public:
     enum class Reach { gameAndServer, gameOnly };
@@ -27,9 +27,12 @@ public:
     app::Disks disks() { return {.game = _game, .store = _store, .server = _server}; }
 
     // Counting anew from 1: the nth operation fails, and with `persistently` every one after it too.
-    void failFrom(long nth, bool persistently) { failFrom(nth, persistently, false); }
+    void failFrom(long nth, bool persistently) { failFrom(nth, persistently, Counted::changes); }
     // Counting anew from 1 only the flushes of folders, on the game's disk and the store's: the nth fails.
-    void failFolderFlush(long nth) { failFrom(nth, false, true); }
+    void failFolderFlush(long nth) { failFrom(nth, false, Counted::folderFlushes); }
+    // Counting anew from 1 only the reads of the files kept in secret, on the game's disk and the store's: the
+    // opening, the asking of its status and each read of a file. The nth fails with EIO.
+    void failRead(long nth) { failFrom(nth, false, Counted::reads); }
     // The disk is full from now on.
     void fill() { failFrom(1, true); }
     // It has room again.
@@ -54,19 +57,29 @@ public:
 
 private:
     enum class Source { game, store, server };
+    // The changes are those of the game and its server.
+    enum class Counted { changes, folderFlushes, reads };
 
-    void failFrom(long nth, bool persistently, bool folderFlushesOnly) {
+    void failFrom(long nth, bool persistently, Counted counted) {
         const std::scoped_lock lock(_lock);
         _count = _met = 0;
         _failFrom = nth;
         _persistently = persistently;
-        _folderFlushesOnly = folderFlushesOnly;
+        _counted = counted;
+    }
+    bool counts(Source source, Disk::Operation operation) const {
+        switch (_counted) {
+        case Counted::changes: return source != Source::store && operation != Disk::Operation::read;
+        case Counted::folderFlushes: return operation == Disk::Operation::folderFlush;
+        case Counted::reads: return operation == Disk::Operation::read;
+        }
+        return false;
     }
     // What is not counted never fails.
     bool refuses(Source source, Disk::Operation operation) {
         const std::scoped_lock lock(_lock);
         if (std::this_thread::get_id() == _aside) return false;
-        if (_folderFlushesOnly ? operation != Disk::Operation::folderFlush : source == Source::store) return false;
+        if (!counts(source, operation)) return false;
         ++_count;
         const bool fails = _failFrom > 0 && (_persistently ? _count >= _failFrom : _count == _failFrom);
         _met += fails;
@@ -89,7 +102,7 @@ private:
     long _met = 0;
     long _failFrom = 0;
     bool _persistently = false;
-    bool _folderFlushesOnly = false;
+    Counted _counted = Counted::changes;
     std::thread::id _aside;
 };
 

@@ -12,7 +12,7 @@ namespace vevizir::inline engine {
 
 bool Disk::refused(Operation operation) const {
     if (!_fault || !_fault(operation)) return false;
-    errno = operation == Operation::folderFlush ? EIO : ENOSPC;
+    errno = operation == Operation::fileChange ? ENOSPC : EIO;
     return true;
 }
 
@@ -58,6 +58,18 @@ int Disk::unlink(const char* path) {
 
 int Disk::utimes(const char* path) {
     return refused() ? -1 : ::utimes(path, nullptr);
+}
+
+int Disk::openToRead(const char* path) {
+    return refused(Operation::read) ? -1 : ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int Disk::fstat(int descriptor, struct stat* status) {
+    return refused(Operation::read) ? -1 : ::fstat(descriptor, status);
+}
+
+ssize_t Disk::read(int descriptor, void* bytes, std::size_t size) {
+    return refused(Operation::read) ? -1 : ::read(descriptor, bytes, size);
 }
 
 } // namespace vevizir::inline engine

@@ -2,20 +2,22 @@
 
 #include <cstddef>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace vevizir::inline engine {
 
 // Every change that the game makes to its files goes through one of these calls, which do what the system's calls of
 // the same names do: each making, writing, flushing, renaming and removal of a file or a folder, and each setting of a
-// file's times. Before each one, the disk's fault, when it has one, may make it fail: the flush of a folder with EIO,
-// as a failing disk would, and any other with ENOSPC, as a full one would. Tests hand in one that fails each operation
-// in turn, and so reach every state in between. Whatever hosts the game owns its disks and hands them in.
+// file's times; so do the reads of the files that it keeps its secrets in. Before each one, the disk's fault, when it
+// has one, may make it fail: the flush of a folder and a read with EIO, as a failing disk would, and any other with
+// ENOSPC, as a full one would. Tests hand in one that fails each operation in turn, and so reach every state in
+// between. Whatever hosts the game owns its disks and hands them in.
 class Disk {
 public:
-    // The flush of a folder comes after a write's new name is in place; every other operation is a change to a file or
-    // a folder.
-    enum class Operation { fileChange, folderFlush };
+    // The flush of a folder comes after a write's new name is in place; a read is the opening of a file to read it, the
+    // asking of its status or the reading itself; every other operation is a change to a file or a folder.
+    enum class Operation { fileChange, folderFlush, read };
     // Answers true when the operation at hand is to fail. Null lets every one through, as it is outside tests.
     using Fault = std::function<bool(Operation)>;
 
@@ -39,6 +41,11 @@ public:
     int unlink(const char* path);
     // With no times given: sets the file's to the present, as its use.
     int utimes(const char* path);
+
+    // Opens a file to read it, without waiting for a writer should it be a pipe.
+    int openToRead(const char* path);
+    int fstat(int descriptor, struct stat* status);
+    ssize_t read(int descriptor, void* bytes, std::size_t size);
 
 private:
     bool refused(Operation operation = Operation::fileChange) const;

@@ -23,8 +23,8 @@ unsigned char* raw(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
-std::optional<std::string> readKey(const std::filesystem::path& file) {
-    auto key = readFile(file, LARGEST_FILE);
+std::optional<std::string> readKey(Disk& disk, const std::filesystem::path& file) {
+    auto key = readFile(disk, file, LARGEST_FILE);
     return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
 }
 
@@ -69,6 +69,8 @@ std::optional<std::string> EncryptedStore::get(std::string_view key) {
     try {
         const Entries entries = load();
         if (const auto found = entries.find(key); found != entries.end()) return found->second;
+    } catch (const ReadError&) {
+        throw;
     } catch (const Failure& failure) {
         warn("{}", failure.what());
     }
@@ -91,13 +93,14 @@ EncryptedStore::Entries EncryptedStore::load() {
     // Why the store cannot be opened, and the word for it in the names that its files are set aside under.
     std::string trouble = "its key does not open it";
     std::string_view reason = "damaged";
+    // Any other failure to read is the system's, and may pass: the files stay as they are.
     try {
         // A key without a box is a store of which the first write was cut short: there is nothing in it to lose.
-        const auto box = readFile(_storeFile, LARGEST_FILE);
+        const auto box = readFile(_disk, _storeFile, LARGEST_FILE);
         if (!box) return {};
-        const auto key = readKey(_keyFile);
+        const auto key = readKey(_disk, _keyFile);
         plain = key ? unseal(*box, *key) : std::nullopt;
-    } catch (const Failure& unreadable) {
+    } catch (const UnreadableFile& unreadable) {
         trouble = unreadable.what();
         reason = "unreadable";
     }
@@ -136,7 +139,13 @@ void EncryptedStore::save(const Entries& entries) {
     // It would not be read back.
     if (OVERHEAD + plain.size() > LARGEST_FILE)
         fail("cannot write {}: it would be larger than {} bytes", _storeFile.string(), LARGEST_FILE);
-    auto key = readKey(_keyFile);
+    // Loaded just before, the box is gone unless this key opened it: a key that cannot be read seals nothing.
+    std::optional<std::string> key;
+    try {
+        key = readKey(_disk, _keyFile);
+    } catch (const UnreadableFile& unreadable) {
+        warn("{}; it is replaced", unreadable.what());
+    }
     if (!key) {
         key = randomBytes(crypto_secretbox_KEYBYTES);
         writeFile(_disk, _keyFile, *key, Durability::survivesPowerLoss);

@@ -15,8 +15,10 @@ namespace vevizir::inline engine {
 // user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged), or whose
 // box or key cannot be read at all (a folder, a pipe or a device in the place of either, or a file of more than a
 // megabyte), is set aside, the two files together under new names (see setAside), and the store starts empty. Put
-// back, they are read again. What writes in its folder have left behind because their program was killed is cleared
-// away when it is made.
+// back, they are read again. A key without its box that cannot be read is replaced at the next write. When the system
+// fails to open or read either file (see readFile), the operation throws a Failure that names the file and the cause,
+// and both files stay as they are for the next one. What writes in its folder have left behind because their program
+// was killed is cleared away when it is made.
 class EncryptedStore {
 public:
     // Changes its files through `disk`, which outlives it.
@@ -26,7 +28,8 @@ public:
     // and cannot be, as every operation but `get` then does.
     void open();
 
-    // Nothing when the key is absent, or when the store can be neither read nor set aside, which is logged.
+    // Nothing when the key is absent, or when the store can be neither read nor set aside, which is logged. Throws a
+    // ReadError when the system fails to read it.
     std::optional<std::string> get(std::string_view key);
     // Both have taken effect when they return, and are on the disk unless it could not flush their folder (see
     // writeFile). When the disk refuses, or the store would grow past a megabyte, they throw a Failure and change

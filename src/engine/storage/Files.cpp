@@ -74,27 +74,44 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 } // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t largest) {
-    // Without O_NONBLOCK, the open of a pipe would wait for a writer.
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
+    Disk plain;
+    return readFile(plain, path, largest);
+}
+
+std::optional<std::string> readFile(Disk& disk, const std::filesystem::path& path, std::size_t largest) {
+    const auto unreadable = [&](std::string_view why) {
+        throw UnreadableFile(fmt::format("cannot read {}: {}", path.string(), why));
+    };
+    const auto failed = [&](int reason) {
+        throw ReadError(fmt::format("cannot read {}: {}", path.string(), std::strerror(reason)));
+    };
+    const OpenFile file(disk.openToRead(path.c_str()));
     struct stat status {};
-    if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0)
-        fail("cannot read {}: {}", path.string(), std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) fail("cannot read {}: it is not a regular file", path.string());
-    const auto tooLarge = [&] { fail("cannot read {}: it is larger than {} bytes", path.string(), largest); };
+    if (file.descriptor < 0) {
+        const int reason = errno;
+        // Also when a folder on the way is a file.
+        if (reason == ENOENT || reason == ENOTDIR) return std::nullopt;
+        // Such as a socket, which cannot be opened at all, or a loop of links.
+        if (::stat(path.c_str(), &status) == 0 ? !S_ISREG(status.st_mode) : errno == ELOOP)
+            unreadable("it is not a regular file");
+        failed(reason);
+    }
+    if (disk.fstat(file.descriptor, &status) != 0) failed(errno);
+    if (!S_ISREG(status.st_mode)) unreadable("it is not a regular file");
+    const auto tooLarge = [&] { unreadable(fmt::format("it is larger than {} bytes", largest)); };
     if (static_cast<std::uintmax_t>(status.st_size) > largest) tooLarge();
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 1 << 16> block;
     for (;;) {
-        const ssize_t count = ::read(file.descriptor, block.data(), block.size());
+        const ssize_t count = disk.read(file.descriptor, block.data(), block.size());
         if (count == 0) return bytes;
         if (count > 0) {
             if (static_cast<std::size_t>(count) > largest - bytes.size()) tooLarge();
             bytes.append(block.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
-            fail("cannot read {}: {}", path.string(), std::strerror(errno));
+            failed(errno);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Failure.h"
 #include "engine/storage/Disk.h"
 
 #include <filesystem>
@@ -15,10 +16,26 @@ namespace vevizir::inline engine {
 // Whether a write waits for the disk. Waiting costs milliseconds and is for what cannot be fetched again.
 enum class Durability { lazy, survivesPowerLoss };
 
-// Nothing when there is no such file. Throws a Failure when there is one that cannot be read: one that is no regular
-// file (a folder, a pipe or a device, which may never end or wait for a writer) or that holds more than `largest`
-// bytes, even if it grows while it is read.
+// A file that is there, and that what it is keeps from being read: another try would fail the same way.
+class UnreadableFile : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// The system failed to open or read a file, as it may when the disk fails, the process has too many files open or the
+// user may not read it. Another try may succeed.
+class ReadError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// Nothing when there is no such file. Throws an UnreadableFile when there is one that cannot be read: one that is no
+// regular file (a folder, a pipe or a device, which may never end or wait for a writer) or that holds more than
+// `largest` bytes, even if it grows while it is read. Throws a ReadError when the system fails to open or read it.
 std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
+// The same, through the disk given.
+std::optional<std::string> readFile(Disk& disk, const std::filesystem::path& path,
                                     std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 // Every change below goes through the disk that is given.

@@ -169,13 +169,18 @@ TEST_F(StorageTest, AFullDiskIsAFailureAndLeavesWhatWasThere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(cached.parent_path()), {}), 1);
 }
 
-// A disk that fails its nth operation, counting from 1, or every one from the nth on.
+// A disk that fails its nth change, counting from 1, or every one from the nth on; or, with `reads`, its nth read.
 struct FailingDisk {
-    explicit FailingDisk(long nth, bool persistently = false) : nth(nth), persistently(persistently) {}
+    explicit FailingDisk(long nth, bool persistently = false, bool reads = false)
+        : nth(nth), persistently(persistently), reads(reads) {}
     const long nth;
     const bool persistently;
+    const bool reads;
     long count = 0;
-    Disk disk{[this](Disk::Operation) { return ++count == nth || (persistently && count >= nth); }};
+    Disk disk{[this](Disk::Operation operation) {
+        if ((operation == Disk::Operation::read) != reads) return false;
+        return ++count == nth || (persistently && count >= nth);
+    }};
 };
 
 // A store that its key does not open, as another folder's key would leave it. Gives what its files hold.
@@ -254,6 +259,60 @@ TEST_F(StorageTest, AStoreThatCannotBeSetAsideFailsToOpenAndNamesBothFiles) {
         EXPECT_EQ(filesOf(folder, "secrets."), damaged);
         EXPECT_FALSE(secrets.takeSetAside());
     }
+}
+
+// Each opening, asking of the status and read of either file fails in turn, once, as a failing disk does: the
+// operation fails, naming the file and the cause, both files stay as they were, and the next operation reads them.
+TEST_F(StorageTest, AStoreThatTheSystemFailsToReadIsLeftAsItWasForTheNextTry) {
+    const std::pair<const char*, std::function<void(EncryptedStore&)>> operations[] = {
+        {"open", [](EncryptedStore& secrets) { secrets.open(); }},
+        {"get", [](EncryptedStore& secrets) { secrets.get("token"); }},
+        {"set", [](EncryptedStore& secrets) { secrets.set("token", "new"); }},
+        {"remove", [](EncryptedStore& secrets) { secrets.remove("token"); }}};
+    for (const auto& [name, operation] : operations) {
+        for (long nth = 1;; ++nth) {
+            SCOPED_TRACE(fmt::format("{}, read {} fails", name, nth));
+            fs::remove_all(folder);
+            storage.secrets.set("token", "old");
+            const auto saved = filesOf(folder, "");
+            FailingDisk failing(nth, false, true);
+            EncryptedStore secrets(folder, failing.disk);
+            std::string failure;
+            try {
+                operation(secrets);
+            } catch (const ReadError& error) {
+                failure = error.what();
+            }
+            if (failing.count < nth) {
+                EXPECT_THAT(failure, IsEmpty());
+                EXPECT_GT(nth, 1);
+                break;
+            }
+            EXPECT_THAT(failure, AllOf(HasSubstr((folder / "secrets.").string()), HasSubstr("Input/output")));
+            EXPECT_EQ(filesOf(folder, ""), saved);
+            EXPECT_FALSE(secrets.takeSetAside());
+            EXPECT_EQ(secrets.get("token"), "old");
+        }
+    }
+}
+
+// Nothing is sealed with a key that has no box: one that cannot be read is replaced, the name itself, not what it links
+// to.
+TEST_F(StorageTest, AKeyAloneThatCannotBeReadIsReplacedAtTheFirstWrite) {
+    for (const auto& [what, odd] :
+         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        putInPlace(folder / "secrets.key", odd);
+
+        endsSoon([&] { storage.secrets.set("token", "new"); }, {folder / "secrets.key"});
+        EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
+        EXPECT_FALSE(storage.secrets.takeSetAside());
+        EXPECT_EQ(fs::symlink_status(folder / "secrets.key").type(), fs::file_type::regular);
+        EXPECT_THAT(filesOf(folder, "secrets."), SizeIs(2));
+    }
+    EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
 }
 
 TEST_F(StorageTest, TheCacheReplacesAndRemovesFilesByName) {

@@ -25,8 +25,15 @@ void CoinAmountUpdateService::requestData(int currencyPackageId, const device::P
                                                 {"currency_package_id", std::to_string(currencyPackageId)}});
 }
 
+// Receipts that cannot be read just now stay on the disk, for the next launch.
 void CoinAmountUpdateService::postKeptReceipts() {
-    for (const device::Purchase& receipt : KeptReceipts::all()) {
+    std::vector<device::Purchase> kept;
+    try {
+        kept = KeptReceipts::all();
+    } catch (const Failure& failure) {
+        return reportFailure(failure.what());
+    }
+    for (const device::Purchase& receipt : kept) {
         _repeatedOrderIds.insert(receipt.orderId);
         requestData(currencyPackageIdOf(receipt), receipt);
     }

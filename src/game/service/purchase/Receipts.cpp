@@ -6,6 +6,7 @@
 #include "engine/storage/Storage.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vevizir::inline service {
 
@@ -16,22 +17,24 @@ using device::Purchase;
 constexpr std::string_view PRODUCT_PREFIX = "currency_package_";
 constexpr auto STORE_KEY = "pending_receipts";
 
-std::vector<Purchase> allExcept(const std::string& orderId) {
-    std::vector<Purchase> receipts = KeptReceipts::all();
-    std::erase_if(receipts, [&](const Purchase& receipt) { return receipt.orderId == orderId; });
-    return receipts;
-}
-
-bool write(const std::vector<Purchase>& receipts) {
-    Json::List entries;
-    for (const Purchase& receipt : receipts) entries.push_back(device::toJson(receipt));
+// Whether the receipts kept, changed so, are written. Nothing is when they cannot be read just now, or the disk
+// refuses, which is logged.
+bool rewrite(const std::function<void(std::vector<Purchase>&)>& change) {
     try {
+        std::vector<Purchase> receipts = KeptReceipts::all();
+        change(receipts);
+        Json::List entries;
+        for (const Purchase& receipt : receipts) entries.push_back(device::toJson(receipt));
         Storage::current().secrets.set(STORE_KEY, Json::list(std::move(entries)).dump());
         return true;
     } catch (const Failure& failure) {
         warn("the kept receipts cannot be written: {}", failure.what());
         return false;
     }
+}
+
+void removeOrder(std::vector<Purchase>& receipts, const std::string& orderId) {
+    std::erase_if(receipts, [&](const Purchase& receipt) { return receipt.orderId == orderId; });
 }
 
 } // namespace
@@ -46,8 +49,9 @@ int currencyPackageIdOf(const Purchase& purchase) {
 }
 
 std::vector<Purchase> KeptReceipts::all() {
+    const std::optional<std::string> kept = Storage::current().secrets.get(STORE_KEY);
     try {
-        return Json::parse(Storage::current().secrets.get(STORE_KEY).value_or("[]")).map(device::purchaseFrom);
+        return Json::parse(kept.value_or("[]")).map(device::purchaseFrom);
     } catch (const Failure& failure) {
         warn("the kept receipts cannot be read: {}", failure.what());
         return {};
@@ -55,21 +59,27 @@ std::vector<Purchase> KeptReceipts::all() {
 }
 
 bool KeptReceipts::keep(const Purchase& purchase) {
-    std::vector<Purchase> receipts = allExcept(purchase.orderId);
-    receipts.push_back(purchase);
-    return write(receipts);
+    return rewrite([&](std::vector<Purchase>& receipts) {
+        removeOrder(receipts, purchase.orderId);
+        receipts.push_back(purchase);
+    });
 }
 
 bool KeptReceipts::isKept(const std::string& orderId) {
-    return std::ranges::any_of(all(), [&](const Purchase& receipt) { return receipt.orderId == orderId; });
+    try {
+        return std::ranges::any_of(all(), [&](const Purchase& receipt) { return receipt.orderId == orderId; });
+    } catch (const Failure& failure) {
+        warn("{}", failure.what());
+        return false;
+    }
 }
 
 void KeptReceipts::forget(const std::string& orderId) {
-    write(allExcept(orderId));
+    rewrite([&](std::vector<Purchase>& receipts) { removeOrder(receipts, orderId); });
 }
 
 bool KeptReceipts::canKeep() {
-    return write(all());
+    return rewrite([](std::vector<Purchase>&) {});
 }
 
 } // namespace vevizir::inline service

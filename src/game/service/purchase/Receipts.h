@@ -13,13 +13,14 @@ int currencyPackageIdOf(const device::Purchase& purchase);
 // encrypted store, so that neither a lost connection nor the end of the program loses one.
 class KeptReceipts {
 public:
-    // Oldest first.
+    // Oldest first. Throws a Failure when they cannot be read just now.
     static std::vector<device::Purchase> all();
-    // Whether it is written (see writeFile); a disk that refuses is logged.
+    // Whether it is written (see writeFile); a disk that refuses, or receipts that cannot be read, are logged.
     static bool keep(const device::Purchase& purchase);
+    // False when the receipts cannot be read, which is logged.
     static bool isKept(const std::string& orderId);
     static void forget(const std::string& orderId);
-    // Whether the disk takes a write just now.
+    // Whether the receipts can be read, and the disk takes a write, just now.
     static bool canKeep();
 };
 

@@ -1,5 +1,6 @@
 #include "game/shell/startup/StartUpCommands.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "game/event/ClientEvent.h"
 #include "game/model/text/TextModel.h"
@@ -30,7 +31,14 @@ void RequestGameConfigDataCommand::execute(const Event& event) {
 void CheckLoginStatusCommand::execute(const Event& event) {
     if (!network->isConnected()) return network->queueEvent(event);
 
-    const LogInData stored = MobilePersistenceService::RetrieveGuestLogInData();
+    LogInData stored;
+    try {
+        stored = MobilePersistenceService::RetrieveGuestLogInData();
+    } catch (const Failure& failure) {
+        // Read as none, it would let a new guest take the saved one's place. The error pop-up asks for a new start.
+        warn("the saved login cannot be read just now: {}", failure.what());
+        return moduleBus.send(ClientEvent::HTTP_REQUEST_ERROR, {key::error = failure.what()});
+    }
     if (stored.setAside)
         contextBus.send(ClientEvent::SHOW_GENERIC_MESSAGE_POPUP, {key::message = TextModel::SavedLoginUnreadable});
     game->isGuest = stored.isGuest;
