@@ -2,6 +2,7 @@
 
 #include "device/StandIn.h"
 #include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 #include <ctime>
@@ -46,7 +47,7 @@ void LocalAnalytics::trackPage(const std::string& page) {
 }
 
 bool LocalAnalytics::append(Json::Members entry) {
-    if (!_account) return false;
+    if (!_account || _unusable) return false;
     entry.insert(entry.begin(), {{"time", std::time(nullptr)}, {"account", *_account}});
     const std::string line = Json::object(std::move(entry)).dump() + "\n";
     if (!_size) {
@@ -60,7 +61,11 @@ bool LocalAnalytics::append(Json::Members entry) {
         _size = 0;
     }
     try {
-        appendToFile(_disk, _file, line);
+        if (!appendToFile(_disk, _file, line)) {
+            warn("{} is not a regular file: the analytics events are not kept", _file.string());
+            _unusable = true;
+            return false;
+        }
         *_size += line.size();
         return true;
     } catch (const Failure&) {

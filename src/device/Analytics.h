@@ -20,7 +20,7 @@ public:
 };
 
 // Writes one JSON object a line into a file, which is set aside as an older one once it is large. Nothing leaves the
-// machine.
+// machine. A file that is no regular file, such as a pipe, is left as it is, and nothing is kept.
 class LocalAnalytics final : public IAnalytics {
 public:
     // Changes the file through `disk`, which outlives it.
@@ -39,6 +39,8 @@ private:
     std::optional<std::string> _account;
     // Of the file, in bytes, once read.
     std::optional<std::uintmax_t> _size;
+    // Once the file is found to be no regular file, which is left as it is.
+    bool _unusable = false;
 };
 
 } // namespace vevizir::device

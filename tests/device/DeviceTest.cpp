@@ -281,6 +281,37 @@ TEST_F(DeviceTest, AnalyticsCutALongLabelAndSetTheLogAsideWhenItIsLarge) {
     EXPECT_THAT(readFile(log).value(), EndsWith("\"action\":\"last\"}\n"));
 }
 
+// The open of a pipe for writing would wait for a reader, and the start with it; a device would swallow the events.
+TEST_F(DeviceTest, AnalyticsLeaveALogThatIsNoRegularFileAsItIsAndSaySoOnce) {
+    const fs::path log = settings.dataFolder / "analytics.log";
+    const struct {
+        const char* what;
+        OddFile odd;
+        fs::file_type type;
+    } odds[] = {{"a pipe", OddFile::pipe, fs::file_type::fifo},
+                {"a link to /dev/zero", OddFile::endless, fs::file_type::symlink},
+                {"a folder", OddFile::folder, fs::file_type::directory}};
+    fs::create_directories(settings.dataFolder);
+    for (const auto& [what, odd, type] : odds) {
+        SCOPED_TRACE(what);
+        launch();
+        putInPlace(log, odd);
+        testing::internal::CaptureStderr();
+        endsSoon(
+            [&] {
+                device->analytics->start("account");
+                EXPECT_FALSE(device->analytics->trackEvent("App", "Launch"));
+                EXPECT_FALSE(device->analytics->trackEvent("client", "open"));
+            },
+            {log});
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(warnings, HasSubstr(log.string() + " is not a regular file"));
+        EXPECT_EQ(warnings.find(log.string()), warnings.rfind(log.string())) << warnings;
+        EXPECT_EQ(fs::symlink_status(log).type(), type);
+        fs::remove(log);
+    }
+}
+
 TEST_F(DeviceTest, AWebViewReportsItsLinksGoesBackAndCanBeReleasedInsideANotice) {
     const std::string offer = "http://127.0.0.1:9/offer.html";
     http.lockstep = true;

@@ -39,17 +39,23 @@ inline void putInPlace(const std::filesystem::path& file, OddFile odd) {
 
 // Runs the work on a thread of its own, and fails when it has not ended within seconds. A reader that waits for a
 // writer on one of the files, a pipe, is then let go on, to an empty file: the pipe is opened for writing and closed.
+// A writer that waits for a reader is let go on as well: the pipe is opened for reading until the work has ended.
 inline void endsSoon(const std::function<void()>& work, const std::vector<std::filesystem::path>& files) {
     auto ended = std::async(std::launch::async, work);
+    std::vector<int> readers;
     if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         ADD_FAILURE() << "still at work after 10 s";
         for (const auto& file : files) {
             // Without a reader, this open fails rather than wait for one.
             const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (writer >= 0) ::close(writer);
+            // An open for reading never waits, and the writer's writes find this reader until it is closed.
+            const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (reader >= 0) readers.push_back(reader);
         }
     }
     ended.get();
+    for (const int reader : readers) ::close(reader);
 }
 
 } // namespace vevizir

@@ -17,6 +17,8 @@ constexpr double MAX_COORDINATE = 100'000;
 constexpr double MAX_FONT_SIZE = 500;
 constexpr double MAX_TEXT_EFFECT = 100; // outline, shadow and letter spacing, in stage pixels
 constexpr int MAX_LINES = 200;
+// Between baselines, in font sizes. Much closer, the count of the lines that fit a field would pass what a count holds.
+constexpr double MIN_LINE_HEIGHT = 0.1;
 constexpr double MAX_LINE_HEIGHT = 10;
 
 double numberWithin(const Json& value, double least, double most) {
@@ -95,7 +97,7 @@ TextStyle styleOf(const Json& field) {
                     .bold = field["bold"].flag(),
                     .size = numberWithin(field["size"], 1, MAX_FONT_SIZE),
                     .letterSpacing = signedOr(field["letterSpacing"], 0, MAX_TEXT_EFFECT),
-                    .lineHeight = numberWithin(field["lineHeight"], 0, MAX_LINE_HEIGHT),
+                    .lineHeight = numberWithin(field["lineHeight"], MIN_LINE_HEIGHT, MAX_LINE_HEIGHT),
                     .colour = colourOf(field["colour"])};
     if (const double anchor = signedOr(field["anchor"], 0); anchor > 0)
         style.align = anchor < 1 ? TextAlign::centre : TextAlign::right;

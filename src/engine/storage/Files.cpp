@@ -138,10 +138,16 @@ void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view b
              std::strerror(errno));
 }
 
-void appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes) {
-    const OpenFile file(disk.open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, DEFFILEMODE));
-    if (file.descriptor < 0 || !writeAll(disk, file, bytes))
+bool appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes) {
+    // Without O_NONBLOCK, the open of a pipe would wait for a reader; with it, that of one without a reader fails.
+    const OpenFile file(disk.open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, DEFFILEMODE));
+    if (file.descriptor < 0 && (errno == ENXIO || errno == EISDIR)) return false;
+    struct stat status {};
+    if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0)
         fail("cannot write {}: {}", path.string(), std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return false;
+    if (!writeAll(disk, file, bytes)) fail("cannot write {}: {}", path.string(), std::strerror(errno));
+    return true;
 }
 
 std::vector<std::filesystem::path> setAside(Disk& disk, std::span<const std::filesystem::path> files,

@@ -71,9 +71,10 @@ private:
     bool _held;
 };
 
-// Adds the bytes at the end of the file, which is made when missing. Throws a Failure when the disk refuses; a part of
-// the bytes may then be there.
-void appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes);
+// Adds the bytes at the end of the file, which is made when missing. False, leaving it as it is, when it is no regular
+// file (a folder, a pipe or a device, which may wait for a reader or swallow the bytes). Throws a Failure when the disk
+// refuses; a part of the bytes may then be there.
+bool appendToFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes);
 
 // Clears away what writes in that folder have left behind because their program was killed.
 void removeUnfinishedFiles(Disk& disk, const std::filesystem::path& folder);

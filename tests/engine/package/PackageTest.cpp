@@ -129,6 +129,8 @@ TEST_F(Package, AHostileManifestIsRefusedWhole) {
              withPart(R"({"timeline": {"frames": 2, "actions": [{"frame": 1, "do": "goto", "to": 3}]}})"),
              withPart(R"({"tracks": {"x": []}})"),
              withPart(R"({"field": {"size": 9000, "lineHeight": 1, "width": 9, "lines": 1}})"),
+             withPart(R"({"field": {"size": 14, "lineHeight": 0, "width": 186, "lines": 3}})"),
+             withPart(R"({"field": {"size": 14, "lineHeight": 1e-300, "width": 186, "lines": 3}})"),
              withPart(R"({"picture": "absent", "area": [0, 0, 1, 1]})"),
              withPart(R"({"picture": "junk", "area": [0, 0, 1, 1]})"),
              withPart(R"({"clip": "Bad"})"),
