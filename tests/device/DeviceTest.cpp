@@ -284,15 +284,10 @@ TEST_F(DeviceTest, AnalyticsCutALongLabelAndSetTheLogAsideWhenItIsLarge) {
 // The open of a pipe for writing would wait for a reader, and the start with it; a device would swallow the events.
 TEST_F(DeviceTest, AnalyticsLeaveALogThatIsNoRegularFileAsItIsAndSaySoOnce) {
     const fs::path log = settings.dataFolder / "analytics.log";
-    const struct {
-        const char* what;
-        OddFile odd;
-        fs::file_type type;
-    } odds[] = {{"a pipe", OddFile::pipe, fs::file_type::fifo},
-                {"a link to /dev/zero", OddFile::endless, fs::file_type::symlink},
-                {"a folder", OddFile::folder, fs::file_type::directory}};
+    const std::pair<const char*, OddFile> odds[] = {
+        {"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"a folder", OddFile::folder}};
     fs::create_directories(settings.dataFolder);
-    for (const auto& [what, odd, type] : odds) {
+    for (const auto& [what, odd] : odds) {
         SCOPED_TRACE(what);
         launch();
         putInPlace(log, odd);
@@ -307,7 +302,7 @@ TEST_F(DeviceTest, AnalyticsLeaveALogThatIsNoRegularFileAsItIsAndSaySoOnce) {
         const std::string warnings = testing::internal::GetCapturedStderr();
         EXPECT_THAT(warnings, HasSubstr(log.string() + " is not a regular file"));
         EXPECT_EQ(warnings.find(log.string()), warnings.rfind(log.string())) << warnings;
-        EXPECT_EQ(fs::symlink_status(log).type(), type);
+        EXPECT_EQ(fs::symlink_status(log).type(), typeOf(odd));
         fs::remove(log);
     }
 }

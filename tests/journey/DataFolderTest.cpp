@@ -161,6 +161,14 @@ protected:
         return run.server().player();
     }
 
+    // A purchase paid while the game server cannot be reached: its receipt waits in the saved login.
+    void buyOffline() {
+        GameRun run(folder());
+        run.enterLobby();
+        run.setOnline(false);
+        run.buyCoins();
+    }
+
     // Starts the game an hour later. It must show what the server holds, and have only whole files in its cache.
     server::PlayerSummary startAgain(Login login = Login::guest) {
         for (const auto& file : cachedFiles()) last_write_time(file, last_write_time(file) - 1h);
@@ -488,13 +496,8 @@ TEST_F(DataFolder, AGuestPlaysOnlyWithATokenThatIsOnTheDisk) {
 
 TEST_F(DataFolder, ADamagedLoginIsSetAsideAndTheGameSaysSo) {
     const server::PlayerSummary before = settleIn();
-    {
-        GameRun run(folder());
-        run.enterLobby();
-        run.setOnline(false);
-        run.buyCoins();
-        ASSERT_EQ(keptReceipts(), 1);
-    }
+    buyOffline();
+    ASSERT_EQ(keptReceipts(), 1);
     // As if the key of another folder had been copied in.
     const std::string rightKey = readFile(folder() / "secrets.key").value();
     Disk disk;
@@ -542,13 +545,8 @@ TEST_F(DataFolder, ASavedLoginThatCannotBeReadIsSetAsideAndTheGameSaysSo) {
 // guest is made, nothing is set aside, and the next start logs the same player in and credits each receipt once.
 TEST_F(DataFolder, AReadThatTheSystemFailsOnceLosesNoPlayerAndNoReceipt) {
     const server::PlayerSummary before = settleIn();
-    {
-        GameRun run(folder());
-        run.enterLobby();
-        run.setOnline(false);
-        run.buyCoins();
-        ASSERT_EQ(keptReceipts(), 1);
-    }
+    buyOffline();
+    ASSERT_EQ(keptReceipts(), 1);
     const auto copy = std::filesystem::copy_options::recursive;
     std::filesystem::copy(folder(), scratch(), copy);
     const auto setAside = [](const std::filesystem::path& file) {

@@ -23,6 +23,18 @@ enum class OddFile {
     huge,    // 2 GB, sparse, so that it takes no room on the disk
 };
 
+// What an odd file is by its own name, a link rather than what it links to: a program that leaves it as it is leaves
+// this type there.
+inline std::filesystem::file_type typeOf(OddFile odd) {
+    switch (odd) {
+    case OddFile::folder: return std::filesystem::file_type::directory;
+    case OddFile::pipe: return std::filesystem::file_type::fifo;
+    case OddFile::endless: return std::filesystem::file_type::symlink;
+    case OddFile::huge: return std::filesystem::file_type::regular;
+    }
+    return std::filesystem::file_type::unknown;
+}
+
 // Replaces the file, if there is one, with the odd file given.
 inline void putInPlace(const std::filesystem::path& file, OddFile odd) {
     std::filesystem::remove(file);

@@ -94,16 +94,12 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheStoreStartsAgainEmpty) {
 
 // Each, read to its end, would wait for a writer or take all the memory there is.
 TEST_F(StorageTest, AStoreWhoseBoxOrKeyCannotBeReadIsSetAsideToo) {
-    const struct {
-        const char* what;
-        OddFile odd;
-        fs::file_type type;
-    } odds[] = {{"a folder", OddFile::folder, fs::file_type::directory},
-                {"a pipe", OddFile::pipe, fs::file_type::fifo},
-                {"a link to /dev/zero", OddFile::endless, fs::file_type::symlink},
-                {"2 GB", OddFile::huge, fs::file_type::regular}};
+    const std::pair<const char*, OddFile> odds[] = {{"a folder", OddFile::folder},
+                                                    {"a pipe", OddFile::pipe},
+                                                    {"a link to /dev/zero", OddFile::endless},
+                                                    {"2 GB", OddFile::huge}};
     for (const std::string name : {"secrets.box", "secrets.key"}) {
-        for (const auto& [what, odd, type] : odds) {
+        for (const auto& [what, odd] : odds) {
             SCOPED_TRACE(name + " as " + what);
             fs::remove_all(folder);
             storage.secrets.set("token", "old");
@@ -119,7 +115,7 @@ TEST_F(StorageTest, AStoreWhoseBoxOrKeyCannotBeReadIsSetAsideToo) {
             const std::string suffix = box->substr(std::string_view("secrets.box").size());
             EXPECT_THAT(suffix, MatchesRegex(R"(\.unreadable-[0-9]{8}-[0-9]{6})"));
             EXPECT_THAT(names, UnorderedElementsAre("secrets.box" + suffix, "secrets.key" + suffix));
-            EXPECT_EQ(fs::symlink_status(folder / (name + suffix)).type(), type);
+            EXPECT_EQ(fs::symlink_status(folder / (name + suffix)).type(), typeOf(odd));
             storage.secrets.set("token", "new");
             EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
         }
