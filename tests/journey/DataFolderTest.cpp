@@ -20,7 +20,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <random>
@@ -169,6 +171,21 @@ protected:
         run.buyCoins();
     }
 
+    // A purchase paid while the game server cannot be reached and the saved login cannot be written, as the disk filled
+    // up just then: it waits in the store's records, and the store hands it over at its next start.
+    void buyPendingInTheStore() {
+        FaultyDisk disk;
+        GameRun run(folder(), disk.disks());
+        const auto watcher = std::make_shared<Owner>();
+        watcher->listen(
+            *run.game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED, [&] { disk.fill(); }, 1);
+        run.enterLobby();
+        run.setOnline(false);
+        run.buyCoins();
+        run.wait(1s);
+        disk.lift();
+    }
+
     // Starts the game an hour later. It must show what the server holds, and have only whole files in its cache.
     server::PlayerSummary startAgain(Login login = Login::guest) {
         for (const auto& file : cachedFiles()) last_write_time(file, last_write_time(file) - 1h);
@@ -199,6 +216,13 @@ protected:
     std::size_t keptReceipts() const {
         Disk disk;
         const auto kept = EncryptedStore(folder(), disk).get("pending_receipts");
+        return kept ? Json::parse(*kept).size() : 0;
+    }
+
+    // The purchases that the store took money for, and that the game has not consumed.
+    std::size_t purchasesInTheStore() const {
+        Disk disk;
+        const auto kept = EncryptedStore(folder() / "store", disk).get("unconsumed");
         return kept ? Json::parse(*kept).size() : 0;
     }
 
@@ -594,6 +618,93 @@ TEST_F(DataFolder, AReadThatTheSystemFailsOnceLosesNoPlayerAndNoReceipt) {
             return;
         }
         if (Test::HasFailure()) return;
+    }
+}
+
+// After a purchase paid offline, whose receipt waits in the saved login, and after one that waits in the store's
+// records, each opening, asking of the status and read of a file by the server fails in turn, once, in a start where
+// the guest logs in and the game posts the receipt: those of the world, which stop the start and name the file, and
+// those of the store's key, by which the server checks the receipt. Those after the server's start fail with each error
+// that the system may give. The server answers that it failed, and the game keeps the receipt: no new guest is made,
+// nothing is set aside, and the next start credits the receipt once.
+TEST_F(DataFolder, AReadThatTheServerFailsOnceLosesNoReceipt) {
+    using Operation = server::Disk::Operation;
+    const struct {
+        std::optional<Operation> only;
+        int error;
+        bool fromTheStart = false; // of the server, or else once the game has been made and its server started
+    } faults[] = {{{}, EIO, true},           {Operation::open, EIO},    {Operation::open, EMFILE},
+                  {Operation::open, ENFILE}, {Operation::open, ENOMEM}, {Operation::open, EACCES},
+                  {Operation::open, EPERM},  {Operation::open, EINTR},  {Operation::status, EIO},
+                  {Operation::read, EIO},    {Operation::read, EPERM}};
+    const server::PlayerSummary before = settleIn();
+    ASSERT_EQ(coinsOfPackage, 2000);
+    const auto copy = std::filesystem::copy_options::recursive;
+    const auto restore = [&](const std::filesystem::path& from) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::copy(from, folder(), copy);
+    };
+    std::filesystem::create_directories(scratch());
+    std::filesystem::copy(folder(), scratch() / "settled", copy);
+    const auto setAside = [](const std::filesystem::path& file) {
+        const std::string name = file.filename();
+        return name.find(".unreadable-") != std::string::npos || name.find(".damaged-") != std::string::npos;
+    };
+    const struct {
+        const char* kept;
+        std::function<void()> buy;
+        std::pair<std::size_t, std::size_t> receiptsAndPurchases;
+    } purchases[] = {{"in the saved login", [&] { buyOffline(); }, {1, 0}},
+                     {"in the store", [&] { buyPendingInTheStore(); }, {0, 1}}};
+    for (const auto& [kept, buy, receiptsAndPurchases] : purchases) {
+        restore(scratch() / "settled");
+        buy();
+        ASSERT_EQ(std::pair(keptReceipts(), purchasesInTheStore()), receiptsAndPurchases) << kept;
+        std::filesystem::remove_all(scratch() / "bought");
+        std::filesystem::copy(folder(), scratch() / "bought", copy);
+        for (const auto& [only, error, fromTheStart] : faults) {
+            long reads = 0;
+            for (long nth = 1;; ++nth) {
+                SCOPED_TRACE(fmt::format("a purchase kept {}: read {}{} fails with {}", kept, nth,
+                                         only ? fmt::format(" of kind {}", static_cast<int>(*only)) : "",
+                                         std::strerror(error)));
+                restore(scratch() / "bought");
+                FaultyDisk disk;
+                if (fromTheStart) disk.failServerRead(nth, error, only);
+                try {
+                    GameRun run(folder(), disk.disks());
+                    if (!fromTheStart) disk.failServerRead(nth, error, only);
+                    run.launch();
+                    run.waitFor([&] { return run.canTap("playAsGuestBtn") || run.showsError(); });
+                    run.wait(1s);
+                    if (!run.showsError()) {
+                        run.tap("playAsGuestBtn");
+                        run.waitFor(
+                            [&] { return run.timesRecorded(ClientEvent::GAME_READY.value) > 0 || run.showsError(); });
+                    }
+                    run.wait(1s);
+                    EXPECT_THAT(run.server().requests(),
+                                Not(Contains(Field(&server::ReceivedRequest::path, "/login/new_guest"))));
+                } catch (const std::exception& failure) {
+                    EXPECT_THAT(failure.what(), MatchesRegex(fmt::format(".*cannot read .*/world/.*\\.json: {}.*",
+                                                                         std::strerror(error))));
+                }
+                reads = disk.operations();
+                const bool metFault = disk.faultsMet() > 0;
+                disk.lift();
+                for (const auto& file : std::filesystem::recursive_directory_iterator(folder()))
+                    EXPECT_FALSE(setAside(file.path())) << file.path();
+
+                const server::PlayerSummary after = startAgain();
+                EXPECT_EQ(after.id, before.id);
+                EXPECT_EQ(after.coins, before.coins + coinsOfPackage);
+                EXPECT_EQ(after.payments.size(), before.payments.size() + 1);
+                EXPECT_EQ(keptReceipts() + purchasesInTheStore(), 0u);
+                if (!metFault || Test::HasFailure()) break;
+            }
+            if (Test::HasFailure()) return;
+            if (fromTheStart) fmt::print("The server makes {} reads in such a start.\n", reads);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <thread>
 

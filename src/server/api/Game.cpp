@@ -12,7 +12,8 @@ std::filesystem::path databaseFile(const std::filesystem::path& dataFolder) {
 
 std::shared_ptr<const World> readWorldOf(const ServerOptions& options) {
     const std::filesystem::path folder = options.shareFolder / "world";
-    return options.worlds ? options.worlds->read(folder) : std::make_shared<const World>(World::load(folder));
+    return options.worlds ? options.worlds->read(folder, options.disk)
+                          : std::make_shared<const World>(World::load(folder, options.disk));
 }
 
 } // namespace
@@ -20,7 +21,7 @@ std::shared_ptr<const World> readWorldOf(const ServerOptions& options) {
 Game::Game(const ServerOptions& options)
     : options(options), readWorld(readWorldOf(options)), world(*readWorld),
       assetVersions(options.assetVersions ? options.assetVersions : std::make_shared<AssetVersions>()),
-      assets(options.shareFolder / "assets", world, *assetVersions),
+      assets(options.shareFolder / "assets", world, *assetVersions, options.disk),
       database(databaseFile(options.dataFolder), options.disk), random(options.seed.value_or(std::random_device()())) {}
 
 Time Game::now() const {

@@ -7,6 +7,9 @@
 namespace vevizir::server::endpoint {
 namespace {
 
+// As the store's own reader bounds its key's file: far more than a key.
+constexpr std::size_t LARGEST_KEY_FILE = 4096; // bytes
+
 Json souvenirs(const Call& call) {
     Json list = Json::array();
     for (const Item& item : call.world.items) {
@@ -15,10 +18,22 @@ Json souvenirs(const Call& call) {
     return list;
 }
 
+// The key with which the store signs. A key that is missing or cannot be read has signed nothing, as the store replaces
+// such a key before it signs. Throws a ReadError when the system fails to read it just now: a failure of the server,
+// which the client takes for no answer, and not a refusal of the receipt.
+std::string storeKey(const Call& call) {
+    try {
+        return readFile(call.game.options.disk, call.game.options.dataFolder / "store.key", LARGEST_KEY_FILE)
+            .value_or("");
+    } catch (const UnreadableFile&) {
+        return {};
+    }
+}
+
 // The store's signature covers its own text only, so each field of the post must agree with that text.
 void checkReceipt(const Call& call, const Package& package) {
     const Parameters& given = call.parameters;
-    const std::string key = readFile(call.game.options.dataFolder / "store.key").value_or("");
+    const std::string key = storeKey(call);
     refuseUnless(isSignedWith(key, given.text("json_data"), given.text("signed_request")),
                  "The store did not sign this receipt.");
 

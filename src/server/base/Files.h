@@ -1,26 +1,39 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace vevizir::server {
 
-// The bytes of a regular file, or nothing when there is none to read.
-inline std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::error_code unreachable;
-    if (!std::filesystem::is_regular_file(path, unreachable)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    // A package is megabytes: read into room of the file's size, rather than into a buffer that grows by copying.
-    std::string bytes;
-    if (const auto size = std::filesystem::file_size(path, unreachable); !unreachable) bytes.reserve(size);
-    std::array<char, 1 << 16> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0)
-        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
-    return bytes;
+class Disk;
+
+// A file that is there, and that what it is keeps from being read: another try would fail the same way.
+class UnreadableFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The system failed to open or read a file, as it may when the disk fails, the process has too many files open or the
+// user may not read it. Another try may succeed: it is a passing failure of the server's own.
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes of a file, read through the disk given, or with the system's own calls when it is null. Nothing when there
+// is no such file. Throws an UnreadableFile when there is one that cannot be read: one that is no regular file (a
+// folder, a pipe or a device, which may never end or wait for a writer) or that holds more than `largest` bytes, even
+// if it grows while it is read. Throws a ReadError when the system fails to open or read it; never are a part of its
+// bytes given for the whole. Each message names the file.
+std::optional<std::string> readFile(const Disk* disk, const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
+
+inline std::optional<std::string> readFile(const std::filesystem::path& path,
+                                           std::size_t largest = std::numeric_limits<std::size_t>::max()) {
+    return readFile(nullptr, path, largest);
 }
 
 } // namespace vevizir::server

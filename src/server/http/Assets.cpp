@@ -85,7 +85,7 @@ Response Assets::portrait(std::string_view id, bool large) const {
     return file(fmt::format("pictures/portrait/portrait_{}.png", name), "image/png");
 }
 
-std::string AssetVersions::of(const std::filesystem::path& file) {
+std::string AssetVersions::of(const std::filesystem::path& file, const Disk* disk) {
     struct stat seen {};
     if (stat(file.c_str(), &seen) != 0) return {};
     const std::array<std::int64_t, 7> status{static_cast<std::int64_t>(seen.st_dev),
@@ -104,7 +104,12 @@ std::string AssetVersions::of(const std::filesystem::path& file) {
     // Read from here on, so that a change that lands during the reading leaves a time of change at least this late.
     timespec reading{};
     clock_gettime(CLOCK_REALTIME, &reading);
-    const auto bytes = readFile(file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = readFile(disk, file);
+    } catch (const UnreadableFile&) {
+        return {};
+    }
     if (!bytes) return {};
     // The file system stamps times from a clock that moves on in ticks of up to 10 ms.
     constexpr std::int64_t TICK_NS = 10'000'000;
@@ -119,7 +124,7 @@ std::string Assets::versionQuery(const std::string& path) {
     std::error_code missing;
     const std::filesystem::path file = std::filesystem::absolute(_folder / path, missing);
     if (missing) return {};
-    const std::string hash = _versions.of(file);
+    const std::string hash = _versions.of(file, _disk);
     return hash.empty() ? std::string() : "?v=" + hash.substr(0, VERSION_DIGITS);
 }
 

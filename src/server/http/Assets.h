@@ -19,8 +19,9 @@ constexpr std::string_view PLAYER_ID_PREFIX = "9000000";
 // one and hands it to them, as each game of a test makes its own server. Safe on any thread.
 class AssetVersions {
 public:
-    // Empty when the file cannot be read.
-    std::string of(const std::filesystem::path& file);
+    // Read through the disk given, or the system's when it is null. Empty when there is no such file, or it is no
+    // regular file. Throws a ReadError when the system fails to read it: a version is never worked out from a part.
+    std::string of(const std::filesystem::path& file, const Disk* disk = nullptr);
 
 private:
     struct Version {
@@ -36,12 +37,14 @@ private:
 // Everything that is served without a login: packages, pictures and the offer page. Safe on any thread.
 class Assets {
 public:
-    Assets(std::filesystem::path folder, const World& world, AssetVersions& versions)
-        : _folder(std::move(folder)), _world(world), _versions(versions) {}
+    // The files' versions are read through `disk`, or the system's when it is null.
+    Assets(std::filesystem::path folder, const World& world, AssetVersions& versions, const Disk* disk)
+        : _folder(std::move(folder)), _world(world), _versions(versions), _disk(disk) {}
 
     Response serve(const Request& request) const;
 
     // Paths to hand to the client. It caches these files for good by their last segment, so that names their content.
+    // Each throws a ReadError when the system fails to read the file just now.
     std::string destinationPackagePath(const Destination& destination);
     std::string bonusGamePackagePath();
     std::string versionedPicturePath(const std::string& picture);
@@ -57,6 +60,7 @@ private:
     std::filesystem::path _folder;
     const World& _world;
     AssetVersions& _versions;
+    const Disk* _disk;
 };
 
 } // namespace vevizir::server

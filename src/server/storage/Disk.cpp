@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vevizir::server {
 namespace {
@@ -121,6 +124,24 @@ Disk::Disk(Fault fault)
 
 Disk::~Disk() {
     sqlite3_vfs_unregister(_vfs.get());
+}
+
+bool Disk::refused(Operation operation) const {
+    const int error = _fault ? _fault(operation) : 0;
+    if (error != 0) errno = error;
+    return error != 0;
+}
+
+int Disk::openToRead(const char* path) const {
+    return refused(Operation::open) ? -1 : ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int Disk::fstat(int descriptor, struct stat* status) const {
+    return refused(Operation::status) ? -1 : ::fstat(descriptor, status);
+}
+
+ssize_t Disk::read(int descriptor, void* bytes, std::size_t size) const {
+    return refused(Operation::read) ? -1 : ::read(descriptor, bytes, size);
 }
 
 } // namespace vevizir::server

@@ -11,6 +11,8 @@
 
 namespace vevizir::server {
 
+class Disk;
+
 // What a booster does to the spin that it is used on.
 struct BoosterType {
     std::string type;  // as the client knows it
@@ -189,8 +191,9 @@ struct World {
 
     static constexpr int GIFT_ITEM_ID = 1;
 
-    // Reads and checks the files of `folder`; throws std::runtime_error naming the file and the fault.
-    static World load(const std::filesystem::path& folder);
+    // Reads and checks the files of `folder`, through the disk given or the system's when it is null; throws
+    // std::runtime_error naming the file and the fault, a ReadError when the system fails to read one.
+    static World load(const std::filesystem::path& folder, const Disk* disk = nullptr);
 
     const Destination* findDestination(int id) const;
     const Item* findItem(int id) const;
@@ -207,7 +210,7 @@ struct World {
 class WorldCache {
 public:
     // Throws as World::load does.
-    std::shared_ptr<const World> read(const std::filesystem::path& folder);
+    std::shared_ptr<const World> read(const std::filesystem::path& folder, const Disk* disk = nullptr);
 
 private:
     std::mutex _mutex;

@@ -64,13 +64,17 @@ std::vector<Symbol> readStrip(const std::string& names) {
 // Builds the world file by file, so that a fault is reported with the name of the file that holds it.
 class WorldReader {
 public:
-    explicit WorldReader(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    WorldReader(std::filesystem::path folder, const Disk* disk) : _folder(std::move(folder)), _disk(disk) {}
 
     World read() && {
         try {
             readRules();
             readLevels();
             readDestinations();
+        } catch (const ReadError&) {
+            throw; // which names the file
+        } catch (const UnreadableFile&) {
+            throw;
         } catch (const std::exception& fault) {
             throw std::runtime_error(fmt::format("{}: {}", _file.string(), fault.what()));
         }
@@ -80,7 +84,7 @@ public:
 private:
     Json open(const std::string& name) {
         _file = _folder / name;
-        const auto text = readFile(_file);
+        const auto text = readFile(_disk, _file);
         require(text.has_value(), "cannot be read");
         return Json::parse(*text);
     }
@@ -185,6 +189,7 @@ private:
     }
 
     std::filesystem::path _folder;
+    const Disk* _disk;
     std::filesystem::path _file;
     std::vector<Payline> _paylines;
     std::vector<BoosterType> _boosters;
@@ -193,15 +198,15 @@ private:
 
 } // namespace
 
-World World::load(const std::filesystem::path& folder) {
-    return WorldReader(folder).read();
+World World::load(const std::filesystem::path& folder, const Disk* disk) {
+    return WorldReader(folder, disk).read();
 }
 
 namespace {
 
-// A digest of the names and bytes of every file of the folder, or nothing when one of them cannot be read, or vanishes
-// while they are read.
-std::optional<std::string> digestOfFolder(const std::filesystem::path& place) {
+// A digest of the names and bytes of every file of the folder, or nothing when one of them is no regular file or
+// vanishes while they are read. Throws a ReadError when the system fails to read one.
+std::optional<std::string> digestOfFolder(const std::filesystem::path& place, const Disk* disk) {
     if (sodium_init() < 0) return std::nullopt;
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -221,7 +226,12 @@ std::optional<std::string> digestOfFolder(const std::filesystem::path& place) {
         crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     };
     for (const auto& file : files) {
-        const auto bytes = readFile(file);
+        std::optional<std::string> bytes;
+        try {
+            bytes = readFile(disk, file);
+        } catch (const UnreadableFile&) {
+            return std::nullopt;
+        }
         if (!bytes) return std::nullopt;
         add(file.native());
         add(*bytes);
@@ -233,12 +243,12 @@ std::optional<std::string> digestOfFolder(const std::filesystem::path& place) {
 
 } // namespace
 
-std::shared_ptr<const World> WorldCache::read(const std::filesystem::path& folder) {
+std::shared_ptr<const World> WorldCache::read(const std::filesystem::path& folder, const Disk* disk) {
     const std::filesystem::path place = std::filesystem::absolute(folder);
     const std::scoped_lock lock(_mutex);
-    const std::optional<std::string> digest = digestOfFolder(place);
+    const std::optional<std::string> digest = digestOfFolder(place, disk);
     if (!_world || !digest || place != _place || *digest != _digest) {
-        _world = std::make_shared<const World>(World::load(place));
+        _world = std::make_shared<const World>(World::load(place, disk));
         _place = place;
         _digest = digest.value_or("");
     }
