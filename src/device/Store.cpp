@@ -20,15 +20,12 @@ constexpr auto UNCONSUMED_KEY = "unconsumed";
 // Far more than a key: a larger file is not read.
 constexpr std::size_t LARGEST_KEY_FILE = 4096; // bytes
 
-// A key that cannot be read, or is of another size, has signed nothing, and is replaced. One that the system fails to
-// read just now fails the purchase, and stays.
+// A key that cannot be read, or is of another size, has signed nothing, and is replaced: one that is no regular file,
+// or is far larger than a key, is set aside first. One that the system fails to read just now fails the purchase, and
+// stays.
 std::string signingKey(Disk& disk, const std::filesystem::path& file) {
-    try {
-        if (const auto key = readFile(disk, file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES)
-            return *key;
-    } catch (const UnreadableFile& unreadable) {
-        warn("{}; it is replaced", unreadable.what());
-    }
+    if (const auto key = readOrSetAside(disk, file, LARGEST_KEY_FILE); key && key->size() == crypto_auth_KEYBYTES)
+        return *key;
     const std::string key = randomBytes(crypto_auth_KEYBYTES);
     writeFile(disk, file, key, Durability::survivesPowerLoss);
     return key;

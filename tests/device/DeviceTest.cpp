@@ -207,13 +207,25 @@ TEST_F(DeviceTest, ThePurchaseIsSignedAsTheServerChecksItAndConsumedOnce) {
     EXPECT_EQ(crypto_auth_verify(signature, bytes(receipt.jsonData), receipt.jsonData.size(), bytes(key)), 0);
 }
 
-// A signing key that cannot be read has signed nothing, and is replaced, the name itself and not what it links to;
-// purchases that cannot be read are those of a store that has lost its records.
+// The names under which the file has been set aside as one that cannot be read.
+std::vector<fs::path> setAsideAs(const fs::path& file) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".unreadable-"))
+            names.push_back(entry.path());
+    }
+    return names;
+}
+
+// A signing key that cannot be read has signed nothing: it is set aside, the name itself and not what it links to,
+// whatever it holds kept, and replaced. Purchases that cannot be read are those of a store that has lost its records,
+// and are set aside with their key.
 TEST_F(DeviceTest, APurchaseNeverWaitsOnTheStoresFiles) {
     const struct {
         const char* file;
         OddFile odd;
-    } cases[] = {{"store.key", OddFile::pipe},
+    } cases[] = {{"store.key", OddFile::folder},
+                 {"store.key", OddFile::pipe},
                  {"store.key", OddFile::endless},
                  {"store.key", OddFile::huge},
                  {"store/secrets.box", OddFile::pipe}};
@@ -226,19 +238,42 @@ TEST_F(DeviceTest, APurchaseNeverWaitsOnTheStoresFiles) {
         next(StoreEvent::PURCHASE_SUCCEEDED);
         device->store->consume(product);
         next(StoreEvent::CONSUME_SUCCEEDED);
-        putInPlace(settings.dataFolder / file, odd);
+        const fs::path placed = settings.dataFolder / file;
+        putInPlace(placed, odd);
+        if (odd == OddFile::folder) writeFile(disk, placed / "kept", "bytes", Durability::lazy);
 
         endsSoon(
             [&] {
                 device->store->purchase(product);
                 next(StoreEvent::PURCHASE_SUCCEEDED);
             },
-            {settings.dataFolder / file});
+            {placed});
         EXPECT_EQ(fs::symlink_status(settings.dataFolder / "store.key").type(), fs::file_type::regular);
         EXPECT_EQ(fs::file_size(settings.dataFolder / "store.key"), crypto_auth_KEYBYTES);
+        const std::vector<fs::path> keptAs = setAsideAs(placed);
+        ASSERT_EQ(keptAs.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(keptAs[0]).type(), typeOf(odd));
+        if (odd == OddFile::folder) {
+            EXPECT_EQ(readFile(keptAs[0] / "kept"), "bytes");
+        }
         fs::remove_all(settings.dataFolder);
     }
     EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
+}
+
+// A folder in the place of the account's key, before any login: it has sealed nothing, and is set aside.
+TEST_F(DeviceTest, AnAccountKeyAloneThatIsAFolderIsSetAsideAndTheAccountLasts) {
+    const fs::path key = settings.dataFolder / "social" / "secrets.key";
+    writeFile(disk, key / "kept", "bytes", Durability::lazy);
+    logIn();
+    const std::string token = device->social->accessToken();
+    launch();
+    EXPECT_TRUE(device->social->isAuthenticated());
+    EXPECT_EQ(device->social->accessToken(), token);
+    EXPECT_EQ(fs::symlink_status(key).type(), fs::file_type::regular);
+    const std::vector<fs::path> keptAs = setAsideAs(key);
+    ASSERT_EQ(keptAs.size(), 1u);
+    EXPECT_EQ(readFile(keptAs[0] / "kept"), "bytes");
 }
 
 TEST_F(DeviceTest, EachChangeOfTheNetworkIsRaisedOnce) {

@@ -708,23 +708,48 @@ TEST_F(DataFolder, AReadThatTheServerFailsOnceLosesNoReceipt) {
     }
 }
 
-// As a first save cut short leaves it, or put there by hand: a key without its box has sealed nothing.
-TEST_F(DataFolder, AKeyAloneThatCannotBeReadIsReplacedAndTheGuestPlaysOn) {
-    for (const auto& [what, odd] :
-         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
-        SCOPED_TRACE(what);
+// As a first save cut short leaves it, or put there by hand: a key without its box, or the store's signing key, has
+// sealed or signed nothing. One that cannot be read is set aside, whatever it holds kept, and a new one written: the
+// guest plays on as one player, and buys.
+TEST_F(DataFolder, AKeyAloneThatCannotBeReadIsSetAsideAndTheGuestPlaysOnAndBuys) {
+    const struct {
+        const char* file;
+        const char* what;
+        OddFile odd;
+    } cases[] = {{"secrets.key", "a folder", OddFile::folder},
+                 {"secrets.key", "a pipe", OddFile::pipe},
+                 {"secrets.key", "a link to /dev/zero", OddFile::endless},
+                 {"secrets.key", "2 GB", OddFile::huge},
+                 {"store.key", "a folder", OddFile::folder}};
+    for (const auto& [file, what, odd] : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", file, what));
         std::filesystem::remove_all(folder());
         std::filesystem::create_directories(folder());
-        putInPlace(folder() / "secrets.key", odd);
+        putInPlace(folder() / file, odd);
+        Disk disk;
+        if (odd == OddFile::folder) writeFile(disk, folder() / file / "kept", "bytes", Durability::lazy);
         std::int64_t id = 0;
         {
             GameRun run(folder());
-            run.reachLoginScreen();
-            run.playAsGuest();
+            run.enterLobby();
+            const double before = run.server().player().coins;
+            run.buyCoins();
             EXPECT_FALSE(run.showsError());
+            EXPECT_EQ(run.purchasesPaid(), 1);
+            EXPECT_GT(run.server().player().coins, before);
             id = run.server().player().id;
         }
         EXPECT_EQ(startAgain().id, id);
+        std::vector<std::filesystem::path> keptAs;
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+            if (entry.path().filename().string().starts_with(std::string(file) + ".unreadable-"))
+                keptAs.push_back(entry.path());
+        }
+        ASSERT_EQ(keptAs.size(), 1u);
+        EXPECT_EQ(std::filesystem::symlink_status(keptAs[0]).type(), typeOf(odd));
+        if (odd == OddFile::folder) {
+            EXPECT_EQ(readFile(keptAs[0] / "kept"), "bytes");
+        }
     }
 }
 

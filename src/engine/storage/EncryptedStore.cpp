@@ -139,14 +139,9 @@ void EncryptedStore::save(const Entries& entries) {
     // It would not be read back.
     if (OVERHEAD + plain.size() > LARGEST_FILE)
         fail("cannot write {}: it would be larger than {} bytes", _storeFile.string(), LARGEST_FILE);
-    // Loaded just before, the box is gone unless this key opened it: a key that cannot be read seals nothing.
-    std::optional<std::string> key;
-    try {
-        key = readKey(_disk, _keyFile);
-    } catch (const UnreadableFile& unreadable) {
-        warn("{}; it is replaced", unreadable.what());
-    }
-    if (!key) {
+    // Loaded just before, the box is gone unless this key opened it: a key that cannot be read has sealed nothing.
+    std::optional<std::string> key = readOrSetAside(_disk, _keyFile, LARGEST_FILE);
+    if (!key || key->size() != crypto_secretbox_KEYBYTES) {
         key = randomBytes(crypto_secretbox_KEYBYTES);
         writeFile(_disk, _keyFile, *key, Durability::survivesPowerLoss);
     }

@@ -14,11 +14,11 @@ namespace vevizir::inline engine {
 // Small secrets by key, in one encrypted file. Its key is made at the first write and kept beside it, readable by the
 // user alone. A store that its key does not open (changed, cut short, or the key lost, replaced or damaged), or whose
 // box or key cannot be read at all (a folder, a pipe or a device in the place of either, or a file of more than a
-// megabyte), is set aside, the two files together under new names (see setAside), and the store starts empty. Put
-// back, they are read again. A key without its box that cannot be read is replaced at the next write. When the system
-// fails to open or read either file (see readFile), the operation throws a Failure that names the file and the cause,
-// and both files stay as they are for the next one. What writes in its folder have left behind because their program
-// was killed is cleared away when it is made.
+// megabyte), is set aside, the two files together under new names (see setAside), and the store starts empty. Put back,
+// they are read again. A key without its box has sealed nothing: one that cannot be read is set aside alone at the next
+// write (see readOrSetAside), and a new one made. When the system fails to open or read either file (see readFile), the
+// operation throws a Failure that names the file and the cause, and both files stay as they are for the next one. What
+// writes in its folder have left behind because their program was killed is cleared away when it is made.
 class EncryptedStore {
 public:
     // Changes its files through `disk`, which outlives it.

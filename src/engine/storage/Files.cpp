@@ -191,6 +191,25 @@ std::vector<std::filesystem::path> setAside(Disk& disk, std::span<const std::fil
     fail("cannot set {} aside: too many files of that name", files.front().string());
 }
 
+std::optional<std::string> readOrSetAside(Disk& disk, const std::filesystem::path& path, std::size_t largest) {
+    std::string trouble;
+    try {
+        return readFile(disk, path, largest);
+    } catch (const UnreadableFile& unreadable) {
+        trouble = unreadable.what();
+    }
+    // Renamed, not written over: a folder cannot be, and what it is or holds may matter to whoever put it there.
+    std::vector<std::filesystem::path> keptAs;
+    try {
+        keptAs = setAside(disk, std::span(&path, 1), "unreadable");
+    } catch (const Failure& failure) {
+        fail("{}, and cannot be set aside: {}", trouble, failure.what());
+    }
+    // None when another program has taken it away in the meantime.
+    if (!keptAs.empty()) warn("{}; it is kept as {}", trouble, keptAs.front().string());
+    return std::nullopt;
+}
+
 FileLock::FileLock(Disk& disk, const std::filesystem::path& file)
     : _descriptor(disk.open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
     if (_descriptor < 0) fail("cannot make {}: {}", file.string(), std::strerror(errno));

@@ -53,6 +53,12 @@ void writeFile(Disk& disk, const std::filesystem::path& path, std::string_view b
 std::vector<std::filesystem::path> setAside(Disk& disk, std::span<const std::filesystem::path> files,
                                             std::string_view reason);
 
+// Reads a file that nothing else depends on, such as a key that has sealed or signed nothing yet, as readFile does;
+// but one that is there and cannot be read is first set aside for the reason "unreadable" (see setAside), whatever it
+// holds kept, with a warning, and nothing is given, as when there is no such file. Throws a Failure that names the file
+// when it can be neither read nor set aside, and a ReadError when the system fails to read it.
+std::optional<std::string> readOrSetAside(Disk& disk, const std::filesystem::path& path, std::size_t largest);
+
 // A lock on a file, made when missing, held for as long as the object lives against every other holder, in this
 // process or another. The system lets it go when the process ends, however it ends.
 class FileLock {

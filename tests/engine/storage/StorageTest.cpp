@@ -292,23 +292,54 @@ TEST_F(StorageTest, AStoreThatTheSystemFailsToReadIsLeftAsItWasForTheNextTry) {
     }
 }
 
-// Nothing is sealed with a key that has no box: one that cannot be read is replaced, the name itself, not what it links
-// to.
-TEST_F(StorageTest, AKeyAloneThatCannotBeReadIsReplacedAtTheFirstWrite) {
-    for (const auto& [what, odd] :
-         {std::pair{"a pipe", OddFile::pipe}, {"a link to /dev/zero", OddFile::endless}, {"2 GB", OddFile::huge}}) {
+// Nothing is sealed with a key that has no box: one that cannot be read is set aside alone at the first write, the name
+// itself and not what it links to, whatever it holds kept, and a new key is written.
+TEST_F(StorageTest, AKeyAloneThatCannotBeReadIsSetAsideAtTheFirstWrite) {
+    for (const auto& [what, odd] : {std::pair{"a folder", OddFile::folder},
+                                    {"a pipe", OddFile::pipe},
+                                    {"a link to /dev/zero", OddFile::endless},
+                                    {"2 GB", OddFile::huge}}) {
         SCOPED_TRACE(what);
         fs::remove_all(folder);
         fs::create_directories(folder);
         putInPlace(folder / "secrets.key", odd);
+        if (odd == OddFile::folder) writeFile(disk, folder / "secrets.key" / "kept", "bytes", Durability::lazy);
 
         endsSoon([&] { storage.secrets.set("token", "new"); }, {folder / "secrets.key"});
         EXPECT_EQ(EncryptedStore(folder, disk).get("token"), "new");
         EXPECT_FALSE(storage.secrets.takeSetAside());
-        EXPECT_EQ(fs::symlink_status(folder / "secrets.key").type(), fs::file_type::regular);
-        EXPECT_THAT(filesOf(folder, "secrets."), SizeIs(2));
+        std::map<std::string, fs::file_type> types;
+        for (const auto& file : fs::directory_iterator(folder))
+            types[file.path().filename()] = file.symlink_status().type();
+        ASSERT_EQ(types.size(), 3u);
+        EXPECT_EQ(types["secrets.box"], fs::file_type::regular);
+        EXPECT_EQ(types["secrets.key"], fs::file_type::regular);
+        const auto& [keptAs, type] = *types.upper_bound("secrets.key."); // the one other name
+        EXPECT_THAT(keptAs, MatchesRegex(R"(secrets\.key\.unreadable-[0-9]{8}-[0-9]{6})"));
+        EXPECT_EQ(type, typeOf(odd));
+        if (odd == OddFile::folder) {
+            EXPECT_EQ(readFile(folder / keptAs / "kept"), "bytes");
+        }
     }
     EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
+}
+
+// When it can be neither set aside nor replaced, the write fails, naming the key, and nothing is written over it.
+TEST_F(StorageTest, AKeyAloneThatCanBeNeitherSetAsideNorReplacedFailsTheWrite) {
+    for (const long nth : {1, 2}) {
+        SCOPED_TRACE(nth);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "secrets.key");
+        FailingDisk failing(nth);
+        EncryptedStore secrets(folder, failing.disk);
+        EXPECT_THAT([&] { secrets.set("token", "new"); },
+                    ThrowsMessage<Failure>(HasSubstr((folder / "secrets.key").string())));
+        EXPECT_EQ(secrets.get("token"), std::nullopt);
+        const std::vector<fs::directory_entry> files(fs::directory_iterator(folder), {});
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_THAT(files[0].path().filename().string(), StartsWith("secrets.key"));
+        EXPECT_TRUE(files[0].is_directory());
+    }
 }
 
 TEST_F(StorageTest, TheCacheReplacesAndRemovesFilesByName) {
