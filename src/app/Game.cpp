@@ -23,15 +23,31 @@ FileLock holdDataFolder(Disk& disk, const std::filesystem::path& folder) {
     return lock;
 }
 
+// A saved login, the game's or the social account's, that the system fails to read is left as it is, for the next
+// start.
+[[noreturn]] void failToReadSavedLoginJustNow(const ReadError& failure) {
+    fail(
+        "the saved login cannot be read just now: {}. Nothing has been changed: start the game again once the disk can "
+        "be read.",
+        failure.what());
+}
+
+// The social network's stand-in reads its account as it is made.
+device::DesktopDevice makeDevice(const device::DesktopSettings& settings, const Disks& disks) {
+    try {
+        return device::DesktopDevice(settings, disks.game, disks.store);
+    } catch (const ReadError& failure) {
+        failToReadSavedLoginJustNow(failure);
+    }
+}
+
 // Before the window: a saved login that can be neither read nor set aside would fail every login, and only the player
-// can move it. One that the system fails to read is left as it is, for the next start.
+// can move it.
 void openSavedLogin(EncryptedStore& secrets, const std::filesystem::path& folder) {
     try {
         secrets.open();
     } catch (const ReadError& failure) {
-        fail("the saved login cannot be read just now: {}. Nothing has been changed: start the game again once the "
-             "disk can be read.",
-             failure.what());
+        failToReadSavedLoginJustNow(failure);
     } catch (const Failure& failure) {
         fail("the saved login cannot be read: {}. Move those files out of the data folder {} and start the game "
              "again to log in anew, or give the game another folder with --data-dir.",
@@ -88,8 +104,7 @@ Game::Game(const Options& options, Mixer::Output sound, const Disks& disks, Shar
       settings(settingsFor(options, server.get())), portraits(originOf(*settings) + "/social"),
       loop(options.seed.value_or(std::random_device()())), storage(options.dataFolder, disks.game),
       http(options.silenceLimit * 1s), mixer(sound),
-      device({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks.game,
-             disks.store) {
+      device(makeDevice({options.dataFolder, shareFolder() / "world" / "friends.json", originOf(*settings)}, disks)) {
     openSavedLogin(storage.secrets, options.dataFolder);
     openInstalledPackage(shareFolder() / "builtin.pkg", *ApplicationDomain::get());
 }

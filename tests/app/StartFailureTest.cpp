@@ -5,10 +5,14 @@
 #include "engine/storage/Files.h"
 #include "game/model/util/ProfileImageFetcher.h"
 #include "server/storage/Disk.h"
+#include "support/FaultyDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace vevizir::app {
 namespace {
@@ -48,6 +52,51 @@ TEST(StartFailure, NamesTheFileAtFaultAndWhatToDo) {
     const Game first({.dataFolder = shared}, Mixer::Output::silent, {disk, disk, databaseDisk}, caches);
     EXPECT_THAT(failureOn(shared), AllOf(HasSubstr(shared.string() + " is in use by another copy of the game"),
                                          HasSubstr("Close that one first")));
+}
+
+// The game's saved login and the social account are read at the start: each opening, asking of the status and read of
+// their files fails in turn, once, as a failing disk does, and the start stops with one message, which names the file.
+TEST(StartFailure, ASavedLoginThatTheSystemFailsToReadJustNowStopsTheStartWithOneMessage) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path() / "data";
+    Disk disk;
+    EncryptedStore(folder, disk).set("guest_access_token", "guest");
+    EncryptedStore(folder / "social", disk).set("access_token", "social");
+    const std::set<std::filesystem::path> files = {folder / "secrets.box", folder / "secrets.key",
+                                                   folder / "social" / "secrets.box",
+                                                   folder / "social" / "secrets.key"};
+    const auto contents = [&] {
+        std::map<std::filesystem::path, std::string> bytes;
+        for (const auto& file : files) bytes[file] = readFile(file).value();
+        return bytes;
+    };
+    const auto saved = contents();
+    std::set<std::filesystem::path> named;
+    for (long nth = 1;; ++nth) {
+        SCOPED_TRACE(fmt::format("read {} fails", nth));
+        FaultyDisk faulty;
+        faulty.failRead(nth);
+        std::string failure;
+        try {
+            Shared shared;
+            const Game game({.dataFolder = folder}, Mixer::Output::silent, faulty.disks(), shared);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (faulty.faultsMet() == 0) {
+            EXPECT_THAT(failure, IsEmpty());
+            break;
+        }
+        EXPECT_THAT(failure, AllOf(StartsWith("the saved login cannot be read just now: cannot read "),
+                                   HasSubstr("Input/output error"),
+                                   EndsWith(". Nothing has been changed: start the game again once the disk can be "
+                                            "read.")));
+        EXPECT_EQ(contents(), saved);
+        for (const auto& file : files) {
+            if (failure.find("cannot read " + file.string() + ":") != std::string::npos) named.insert(file);
+        }
+    }
+    EXPECT_EQ(named, files);
 }
 
 // The engine's facilities are found through one pointer each, which a second game made while one plays would take over.
