@@ -132,8 +132,12 @@ public:
         : _file(file) {
         Disk disk;
         writeFile(disk, scratch, bytes, Durability::lazy);
-        _pinned = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                  mount(scratch.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        pin(scratch);
+    }
+    // A folder bound over a folder.
+    PinnedFile(const std::filesystem::path& folder, const std::filesystem::path& scratch) : _file(folder) {
+        std::filesystem::create_directories(scratch);
+        pin(scratch);
     }
     PinnedFile(const PinnedFile&) = delete;
     ~PinnedFile() { unpin(); }
@@ -145,6 +149,11 @@ public:
     }
 
 private:
+    void pin(const std::filesystem::path& scratch) {
+        _pinned = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount(scratch.c_str(), _file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+
     std::filesystem::path _file;
     bool _pinned = false;
 };
@@ -766,6 +775,22 @@ TEST_F(DataFolder, ADamagedLoginThatCannotBeSetAsideStopsTheStartAndSaysWhatToDo
                                                     named("secrets.key"), HasSubstr("Move those files"))));
     key.unpin();
     EXPECT_EQ(startAgain().id, before.id);
+}
+
+// Every login would fail, and each make one more guest: the game does not start, and names the key. Once it can be set
+// aside, the guest plays on.
+TEST_F(DataFolder, AKeyAloneThatCanBeNeitherReadNorSetAsideStopsTheStartAndNamesIt) {
+    std::filesystem::create_directories(folder() / "secrets.key");
+    PinnedFile key(folder() / "secrets.key", scratch());
+    if (!key.pinned()) GTEST_SKIP() << "no mount of its own";
+    EXPECT_THAT([&] { GameRun run(folder()); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("saved login cannot be read"),
+                                                    HasSubstr((folder() / "secrets.key").string() + ": it is not"),
+                                                    HasSubstr("cannot be set aside"), HasSubstr("Move those files"))));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "secrets.box"));
+    key.unpin();
+    const auto id = startAgain().id;
+    EXPECT_EQ(startAgain().id, id);
 }
 
 TEST_F(DataFolder, AGuestWhomTheServerHasForgottenStartsAnewAtTheNextLaunch) {

@@ -131,6 +131,11 @@ void EncryptedStore::setAsideFiles(std::string_view trouble, std::string_view re
 
 void EncryptedStore::open() {
     load();
+    // A key without its box that cannot be read is set aside now rather than at the first write, so that one that
+    // cannot be stops the opening, before a login is made that could not be kept.
+    std::error_code unknown; // the box is there, or the read above has said why not
+    if (std::filesystem::symlink_status(_storeFile, unknown).type() == std::filesystem::file_type::not_found)
+        readOrSetAside(_disk, _keyFile, LARGEST_FILE);
 }
 
 void EncryptedStore::save(const Entries& entries) {

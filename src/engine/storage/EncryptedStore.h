@@ -24,8 +24,9 @@ public:
     // Changes its files through `disk`, which outlives it.
     EncryptedStore(const std::filesystem::path& folder, Disk& disk);
 
-    // Reads the store, and sets it aside now if it must be. Throws a Failure that names both files when it must be
-    // and cannot be, as every operation but `get` then does.
+    // Reads the store, and sets it aside now if it must be, or a key without its box that cannot be read. Throws a
+    // Failure that names both files when the store must be and cannot be, as every operation but `get` then does, or
+    // the key when it cannot be.
     void open();
 
     // Nothing when the key is absent, or when the store can be neither read nor set aside, which is logged. Throws a
