@@ -1,4 +1,7 @@
 #include "game/service/ServiceTest.h"
+#include "game/service/player/BadgeInventoryDataLoaderService.h"
+
+#include <httplib.h>
 
 namespace vevizir {
 namespace {
@@ -18,6 +21,42 @@ protected:
         wait(2s);
     }
 };
+
+// A server on 127.0.0.1 whose every answer is a badge catalogue of exactly `size` bytes.
+class PaddedServer {
+public:
+    explicit PaddedServer(std::size_t size) {
+        const std::string start = R"({"BadgeInventoryData": [], "padding": ")";
+        _answer = start + std::string(size - start.size() - 2, 'x') + "\"}";
+        _server.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(_answer, "application/json");
+        });
+        origin = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~PaddedServer() { _server.stop(); }
+
+    std::string origin;
+
+private:
+    std::string _answer;
+    httplib::Server _server;
+    std::jthread _thread;
+};
+
+TEST_F(StartUp, AnAnswerLargerThanTheServerSendsFailsAsOneThatNeverCame) {
+    enterLobby();
+    overhear({ClientEvent::HTTP_REQUEST_ERROR, ClientEvent::BADGE_INVENTORY_DATA_RECEIVED});
+    for (const std::size_t size : {HTTPServiceAbstract::MAX_ANSWER_BYTES, HTTPServiceAbstract::MAX_ANSWER_BYTES + 1}) {
+        const PaddedServer server(size);
+        const auto service = context().injector.make<BadgeInventoryDataLoaderService>();
+        service->requestData(server.origin + "/player/badges");
+        game().http.settle();
+        wait(1s);
+    }
+    EXPECT_THAT(takeHeard(), ElementsAre(ClientEvent::BADGE_INVENTORY_DATA_RECEIVED, ClientEvent::HTTP_REQUEST_ERROR));
+}
 
 TEST_F(StartUp, AnAnswerWithoutARequiredMemberIsReportedAndStopsIt) {
     logIn(Login::facebook);

@@ -36,6 +36,12 @@ Json readAnswer(std::string_view text);
 //     }
 class HTTPServiceAbstract : public Actor {
 public:
+    // The largest answer of the game server, in bytes: past it the request fails as one that brings no answer. It holds
+    // 20,000 free gifts of some 190 bytes each, or 35,000 ranked friends of some 120; the largest answer of the local
+    // server is 15 KB. Read as JSON, an answer of this size takes at most some 150 MB, where the 64 MB that a package
+    // may have would take gigabytes.
+    static constexpr std::size_t MAX_ANSWER_BYTES = 4 << 20;
+
     // Drops the answer of the pending request. A request that has ended needs no such call.
     void removeLoaderListeners();
 
@@ -76,7 +82,7 @@ private:
     HttpCallbacks callbacks();
     void failToStart(std::string message);
 
-    HttpLoader _loader{*this};
+    HttpLoader _loader{*this, MAX_ANSWER_BYTES};
     BalanceBook::Moment _asked;
     Timer _failedStart{*this};
 };
