@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 namespace vevizir {
@@ -74,6 +75,8 @@ TEST_F(BonusGameModelTest, RefusesGamesThatCannotBePlayed) {
         {"more lose symbols than symbols", {{1, 2, 5, 4}}},
         {"negative lose symbols", {{1, 2, -1, 4}}},
         {"a gap in the levels", {{1, 2, 1, 4}, {3, 2, 1, 4}}},
+        {"more symbols than a board shows", {{1, 3, 1, BonusGameLevelVO::MOST_SYMBOLS + 1}}},
+        {"as many symbols as an int holds", {{1, 3, 1, std::numeric_limits<int>::max()}}},
     };
     for (const auto& [fault, levels] : games) {
         receive({{1, 2, 1, 4}});
@@ -81,6 +84,11 @@ TEST_F(BonusGameModelTest, RefusesGamesThatCannotBePlayed) {
         EXPECT_TRUE(model.levels().empty()) << fault;
     }
     EXPECT_THROW(receive({{1, 2, 1, 4}}, Json()), Failure);
+}
+
+TEST_F(BonusGameModelTest, ALevelMayFillItsBoard) {
+    receive({{1, 3, 1, BonusGameLevelVO::MOST_SYMBOLS}});
+    EXPECT_EQ(values(1).size(), static_cast<std::size_t>(BonusGameLevelVO::MOST_SYMBOLS));
 }
 
 TEST_F(BonusGameModelTest, ANewLevelStartsWithoutPicksButKeepsTheScore) {

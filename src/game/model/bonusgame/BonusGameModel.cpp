@@ -15,6 +15,8 @@ namespace vevizir::inline model {
 namespace {
 
 // The prize table: how a prize is split into `count` shares, the smallest first.
+constexpr std::size_t MOST_SHARES = 5;
+
 std::vector<double> prizeShares(std::ptrdiff_t count) {
     switch (count) {
     case 1: return {1};
@@ -26,10 +28,11 @@ std::vector<double> prizeShares(std::ptrdiff_t count) {
     }
 }
 
-// Play counts the levels up from 1, and leaves each only when all its picks are made.
+// Play counts the levels up from 1, and leaves each only when all its picks are made, on a board that can show them.
 void requirePlayable(const BonusGameLevelVO& level, unsigned expectedIndex) {
     const bool losesFit = level.loseSymbols >= 0 && level.loseSymbols <= level.totalSymbols;
-    if (level.index != expectedIndex || level.chances > level.totalSymbols || !losesFit) {
+    const bool fitsBoard = level.totalSymbols <= BonusGameLevelVO::MOST_SYMBOLS;
+    if (level.index != expectedIndex || level.chances > level.totalSymbols || !losesFit || !fitsBoard) {
         fail("Level {} of the bonus game cannot be played", level.index);
     }
 }
@@ -89,7 +92,10 @@ void BonusGameModel::readParameters(const Json& bonusGameData) {
     bonusGameType = bonusGameData["type"].text();
     minWinAmount = bonusGameData["minWinAmount"].number();
     maxWinAmount = bonusGameData["maxWinAmount"].number();
-    setLevels(bonusGameData.required("levels").map(readLevel));
+    // The prize is split over the levels, so there are no more of them than shares.
+    const Json levels = bonusGameData.required("levels");
+    if (levels.size() > MOST_SHARES) fail("A bonus prize cannot be split into {} shares", levels.size());
+    setLevels(levels.map(readLevel));
 }
 
 void BonusGameModel::setLevels(const BonusGameLevelList& levels) {

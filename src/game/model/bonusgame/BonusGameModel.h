@@ -20,6 +20,10 @@ struct BonusGameSymbolVO {
 
 // One level of a bonus game: its shape comes from the server, its symbols are drawn here.
 struct BonusGameLevelVO {
+    // A level shows each symbol as a clip of its own on the 960 x 640 stage, and one smaller than 64 pixels a side
+    // could not be picked: 15 x 10 places at most. The levels' art has six.
+    static constexpr int MOST_SYMBOLS = 150;
+
     unsigned index = 0; // from 1
     int chances = 0;    // the picks that the player has
     int loseSymbols = 0;
