@@ -54,6 +54,7 @@ const std::string URL = "http://server/";
 const std::string PLAYER = "/player/data";
 const std::string DESTINATIONS = "/slot/destinations";
 const std::string SOUVENIRS = "/shop/souvenirs";
+const std::string BADGES = "/player/badges";
 
 const Reader READERS[] = {
     {"/game/game_config.json", load<GameConfigDataLoaderService>(URL)},
@@ -61,7 +62,7 @@ const Reader READERS[] = {
     {PLAYER, load<UserDataLoaderService>()},
     {"/player/next_level", load<LevelUpDataLoaderService>()},
     {"/player/gifts", load<UserGiftsDataLoaderService>(), {PLAYER}},
-    {"/player/badges", load<BadgeInventoryDataLoaderService>(URL)},
+    {BADGES, load<BadgeInventoryDataLoaderService>(URL)},
     {DESTINATIONS, load<lobby::DestinationDataLoaderService>(URL)},
     {"/slot/data", load<SlotDataLoaderService>(1, nullptr)},
     {"/slot/reels", load<ReelDataLoaderService>(1, nullptr)},
@@ -151,6 +152,8 @@ public:
         context->injector.get<GameModel>()->authenticityToken = "token";
         context->moduleBus.on(ClientEvent::HTTP_REQUEST_ERROR, [this](const Event& e) { _complaint = e[key::error]; });
 
+        // As in the game, the catalogue of badges is read before any answer that names some.
+        if (path != BADGES) feed(*context, *readerOf(BADGES), _answers.find(BADGES)->second);
         for (const std::string& earlier : reader->after)
             feed(*context, *readerOf(earlier), _answers.find(earlier)->second);
         feed(*context, *reader, input.substr(path.size()));

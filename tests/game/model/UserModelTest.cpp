@@ -1,6 +1,7 @@
 #include "game/model/user/UserModel.h"
 #include "game/event/ClientEvent.h"
 #include "game/model/ActorTest.h"
+#include "game/model/badge/BadgeModel.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +21,7 @@ protected:
     }
 
     std::vector<std::string> merge(std::string_view badges) {
-        model->mergeBadges(OwnedBadge::listFromJson(Json::parse(badges)));
+        model->mergeBadges(OwnedBadge::listFromJson(Json::parse(badges), catalogue));
         return std::exchange(heard, {});
     }
 
@@ -30,6 +31,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    const BadgeModel catalogue{.badges = BadgeList(3, std::make_shared<BadgeVO>())};
 };
 
 TEST_F(UserModelTest, AnnouncesBadgesOnlyWhenTheListGrows) {

@@ -1,6 +1,9 @@
 #include "SlotTest.h"
+#include "game/model/badge/BadgeModel.h"
+#include "game/model/bonusgame/BonusGameModel.h"
 #include "game/model/shopping/ShoppingModel.h"
 #include "game/service/social/ISocialService.h"
+#include "game/slot/spin/SpinDataParser.h"
 
 namespace vevizir::slot {
 namespace {
@@ -255,6 +258,78 @@ TEST_F(SpinTest, ReportsAnAnswerOnWhichTheReelsCannotStopAndStoresNothing) {
     EXPECT_EQ(slot().spinResult(), nullptr);
     EXPECT_EQ(user().xp, xp);
     EXPECT_EQ(timesSent(SlotEvent::SPIN_COMPLETED), 0);
+}
+
+// Each entry a copy of the one given.
+Json copies(const Json& entry, std::size_t count) {
+    return Json::list(Json::List(count, entry));
+}
+
+TEST_F(SpinTest, RefusesAnAnswerThatNamesMoreThanTheSlotOrTheGameHolds) {
+    openDestination();
+    std::string real;
+    game().http.tamper = [&](const HttpRequest& request, HttpAnswer& answer) {
+        if (request.url == model<GameModel>().spinRequestUrl()) real = answer.body;
+    };
+    startSpin(Outcome::Bonus);
+    ASSERT_TRUE(Json::parse(real)["SpinResult"]["bonusGameData"].present());
+
+    const std::size_t lines = slot().betLines.size();
+    const std::size_t badges = model<BadgeModel>().badges.size();
+    constexpr std::size_t IN_VIEW = 15; // five reels of three rows
+    const Json line = Json::object({{"pay_line_id", slot().betLines.back().id}, {"winning_symbols", 5}});
+    const Json place = Json::object({{"reelIndex", 4}, {"lineIndex", 2}});
+    const Json badge = Json::object({{"badgeId", 1}, {"badgeType", "spins"}, {"badgeViewed", "f"}});
+    const std::string LEVEL = "SpinResult/bonusGameData/levels";
+    const Json levels = Json::parse(real)["SpinResult"]["bonusGameData"]["levels"];
+    const auto firstLevelOf = [&](const Json& totalSymbols) {
+        Json::List all(levels.begin(), levels.end());
+        all.front() = withMember(all.front(), "totalSymbols", totalSymbols);
+        return Json::list(all);
+    };
+
+    // Each member at the most that can be shown, and past it; the last of a member is the one kept.
+    const std::tuple<std::string, Json, Json> members[] = {
+        {"SpinResult/linesWon", copies(line, lines), copies(line, lines + 1)},
+        {"SpinResult/bonus", copies(place, IN_VIEW), copies(place, IN_VIEW + 1)},
+        {"SpinResult/scatter", copies(place, IN_VIEW), copies(place, IN_VIEW + 1)},
+        {"SpinResult/badges", copies(badge, badges), copies(badge, badges + 1)},
+        {LEVEL, levels, copies(levels[0], 6)},
+        {LEVEL, firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS), firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS + 1)},
+        {LEVEL, firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS), firstLevelOf(99999999999)},
+    };
+    const ISpinDataParser& parser = model<ISpinDataParser>();
+    Json honest = Json::parse(real);
+    for (const auto& [member, most, tooMany] : members) {
+        SCOPED_TRACE(member + ": " + tooMany.dump().substr(0, 200));
+        EXPECT_THROW(
+            parser.parse(withMember(Json::parse(real), member, tooMany).dump(), slot(), model<BonusGameModel>()),
+            Failure);
+        honest = withMember(honest, member, most);
+    }
+    const SpinData spin = parser.parse(honest.dump(), slot(), model<BonusGameModel>());
+    EXPECT_EQ(spin.spinResultVo->linesWon.size(), lines);
+    EXPECT_EQ(spin.spinResultVo->scatter.size(), IN_VIEW);
+    EXPECT_EQ(spin.spinResultVo->badges.size(), badges);
+    EXPECT_EQ(std::ssize(model<BonusGameModel>().getLevelByIndex(1)->symbols), BonusGameLevelVO::MOST_SYMBOLS);
+}
+
+TEST_F(SpinTest, AnAnswerOfMoreBadgesThanExistIsReportedAndPostsNothing) {
+    openDestination();
+    const Json badge = Json::object({{"badgeId", 1}, {"badgeType", "spins"}, {"badgeViewed", "f"}});
+    changeAnswers(&GameModel::spinRequestUrl, "SpinResult/badges", copies(badge, 20'000));
+    long posts = 0;
+    game().http.intercept = [&](const HttpRequest& request) -> std::optional<HttpAnswer> {
+        if (request.url == model<GameModel>().postBadgeStatusUpdateUrl()) ++posts;
+        return std::nullopt;
+    };
+    const double xp = user().xp;
+    context().contextBus.send(SlotEvent::REQUEST_SPIN);
+    wait(5s);
+    EXPECT_EQ(timesSent(ClientEvent::HTTP_REQUEST_ERROR), 1);
+    EXPECT_EQ(slot().spinResult(), nullptr);
+    EXPECT_EQ(user().xp, xp);
+    EXPECT_EQ(posts, 0);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ void BonusGameDataService::handleLoadComplete(const std::string& answer) {
         const Json document = readAnswer(answer);
         const double coins = document["coins"].number();
         if (std::isfinite(coins) && coins != 0) holdBalance(coins);
-        if (document["badges"].present()) user->mergeBadges(OwnedBadge::listFromJson(document["badges"]));
+        if (document["badges"].present())
+            user->mergeBadges(OwnedBadge::listFromJson(document["badges"], *badgeCatalogue));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/framework/Command.h"
+#include "game/model/badge/BadgeModel.h"
 #include "game/model/bonusgame/BonusGameModel.h"
 #include "game/model/game/Settings.h"
 #include "game/model/user/UserModel.h"
@@ -32,6 +33,7 @@ private:
     void announceHeldBalance();
 
     Inject<UserModel> user{*this};
+    Inject<BadgeModel> badgeCatalogue{*this};
     Inject<Settings> settings{*this};
     std::optional<double> _heldBalance;
     Timer _announcement{*this};

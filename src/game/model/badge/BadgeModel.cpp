@@ -1,10 +1,14 @@
 #include "game/model/badge/BadgeModel.h"
 
+#include "engine/core/Failure.h"
 #include "game/model/util/FindRecord.h"
 
 namespace vevizir::inline model {
 
-OwnedBadgeList OwnedBadge::listFromJson(const Json& list) {
+OwnedBadgeList OwnedBadge::listFromJson(const Json& list, const BadgeModel& catalogue) {
+    if (list.isList() && list.size() > catalogue.badges.size()) {
+        fail("the answer names {} badges, of {} that exist", list.size(), catalogue.badges.size());
+    }
     return list.map([](const Json& data) {
         auto badge = std::make_shared<OwnedBadge>();
         badge->badgeId = data["badgeId"].integer();

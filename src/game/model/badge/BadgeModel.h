@@ -24,6 +24,8 @@ struct BadgeVO {
 
 using BadgeList = std::vector<std::shared_ptr<BadgeVO>>;
 
+class BadgeModel;
+
 // A badge that the player holds; UserModel keeps them.
 struct OwnedBadge {
     static constexpr auto VIEWED = "t";
@@ -34,8 +36,9 @@ struct OwnedBadge {
     std::optional<double> badgeLevel;
     std::string badgeViewed;
 
-    // Reads the `badges` of any answer; an absent list is an empty one.
-    static OwnedBadgeList listFromJson(const Json& list);
+    // Reads the `badges` of any answer; an absent list is an empty one. A player holds each badge of the catalogue once
+    // at most, so a list longer than the catalogue is refused with a Failure.
+    static OwnedBadgeList listFromJson(const Json& list, const BadgeModel& catalogue);
 
     bool isNew() const { return badgeViewed == NOT_VIEWED; }
     // Without a level of its own it stands for every level of its family.

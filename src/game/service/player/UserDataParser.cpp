@@ -94,7 +94,7 @@ UserDataResult UserDataParser::parse(std::string_view answer, UserModel& user) c
     storeFrequentFlyerStatus(data.required("frequentFlyerStatus"), user);
     user.gifts = GiftItemVO::listFromJson(data["gifts"], items);
     user.freeGifts = data["freeGifts"].map(FreeGiftItemVO::fromJson);
-    user.mergeBadges(OwnedBadge::listFromJson(data.required("badges")));
+    user.mergeBadges(OwnedBadge::listFromJson(data.required("badges"), *badgeCatalogue));
     user.availableDestinations = data["availableDestinations"];
     storeDailyBonus(data.required("dailyBonus"), user);
 

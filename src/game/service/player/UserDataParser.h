@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/framework/Actor.h"
+#include "game/model/badge/BadgeModel.h"
 #include "game/model/game/FrequentFlyerProgramVO.h"
 #include "game/model/user/UserModel.h"
 
@@ -17,9 +19,12 @@ public:
 };
 
 // Stores the player data. After a failure, what was stored before it stays.
-class UserDataParser final : public IUserDataParser {
+class UserDataParser final : public Actor, public IUserDataParser {
 public:
     UserDataResult parse(std::string_view answer, UserModel& user) const override;
+
+private:
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 class IUserGiftsDataParser {

@@ -8,8 +8,8 @@ namespace vevizir::inline service {
 
 namespace {
 
-void mergeBadgesOf(const Json& answer, UserModel& user) {
-    if (answer["badges"].present()) user.mergeBadges(OwnedBadge::listFromJson(answer["badges"]));
+void mergeBadgesOf(const Json& answer, UserModel& user, const BadgeModel& catalogue) {
+    if (answer["badges"].present()) user.mergeBadges(OwnedBadge::listFromJson(answer["badges"], catalogue));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void FreeGiftPostService::postData(const Event& freeGiftSent) {
 void FreeGiftPostService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const Json document = readAnswer(answer);
-        mergeBadgesOf(document, *user);
+        mergeBadgesOf(document, *user, *badgeCatalogue);
         const auto ids = document.required("giftedFbUserIds").texts();
         friends->addGiftedFbUserIds(ids);
         friends->updateGiftedUsers();
@@ -55,7 +55,7 @@ void InvitationsPostService::postData(const Event& invitationsSent) {
 
 void InvitationsPostService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
-        mergeBadgesOf(readAnswer(answer), *user);
+        mergeBadgesOf(readAnswer(answer), *user, *badgeCatalogue);
         contextBus.send(ClientEvent::INVITATION_POSTED);
     });
 }
@@ -66,7 +66,7 @@ void AcceptPostcardPostService::postData(int receivedPostcardId) {
 
 void AcceptPostcardPostService::handleLoadComplete(const std::string& answer) {
     guardedSilently([&] {
-        const BalanceUpdate update = BalanceUpdate::fromJson(Json::parse(answer));
+        const BalanceUpdate update = BalanceUpdate::fromJson(Json::parse(answer), *badgeCatalogue);
         applyBalances(balances->coinsNow(asked(), update.coins), balances->tokensNow(asked(), update.tokens), *user,
                       moduleBus);
     });

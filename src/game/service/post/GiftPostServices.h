@@ -40,6 +40,7 @@ private:
     void handleLoadComplete(const std::string& answer) override;
 
     Inject<UserModel> user{*this};
+    Inject<BadgeModel> badgeCatalogue{*this};
     Inject<FriendModel> friends{*this};
 };
 
@@ -59,6 +60,7 @@ private:
     void handleLoadComplete(const std::string& answer) override;
 
     Inject<UserModel> user{*this};
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 class IAcceptPostcardPostService {
@@ -76,6 +78,7 @@ private:
     void handleLoadComplete(const std::string& answer) override;
 
     Inject<UserModel> user{*this};
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 } // namespace vevizir::inline service

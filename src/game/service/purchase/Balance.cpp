@@ -37,9 +37,9 @@ double readBalance(const Json& data, std::string_view member) {
 
 } // namespace
 
-BalanceUpdate BalanceUpdate::fromJson(const Json& data) {
+BalanceUpdate BalanceUpdate::fromJson(const Json& data, const BadgeModel& catalogue) {
     BalanceUpdate update{readBalance(data, "coins"), readBalance(data, "tokens")};
-    if (data["badges"].present()) update.badges = OwnedBadge::listFromJson(data["badges"]);
+    if (data["badges"].present()) update.badges = OwnedBadge::listFromJson(data["badges"], catalogue);
     return update;
 }
 
@@ -49,7 +49,7 @@ void applyBalances(double coins, double tokens, UserModel& user, const BusPort& 
 }
 
 BalanceUpdate CoinAmountUpdateDataParser::parse(std::string_view answer) const {
-    return BalanceUpdate::fromJson(readAnswer(answer).required("UserData"));
+    return BalanceUpdate::fromJson(readAnswer(answer).required("UserData"), *badgeCatalogue);
 }
 
 } // namespace vevizir::inline service

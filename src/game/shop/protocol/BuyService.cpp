@@ -29,7 +29,7 @@ Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& i
         .collectionCoinsPrize = document["collectionCoinsPrize"].number(),
         .remainingCoins = readBalance(document["remainingCoins"]),
         .remainingTokens = readBalance(document["remainingTokens"]),
-        .badges = badges.present() ? std::optional(OwnedBadge::listFromJson(badges)) : std::nullopt,
+        .badges = badges.present() ? std::optional(OwnedBadge::listFromJson(badges, *badgeCatalogue)) : std::nullopt,
     };
 }
 

@@ -29,10 +29,13 @@ public:
 };
 
 // Fails for an answer that carries an error, or does not say what was bought.
-class PurchaseDataParser final : public IPurchaseDataParser {
+class PurchaseDataParser final : public Actor, public IPurchaseDataParser {
 public:
     Transaction parse(std::string_view answer, const ItemList& itemsBeingBought,
                       const ShoppingModel& shopping) const override;
+
+private:
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 class IBuyService {

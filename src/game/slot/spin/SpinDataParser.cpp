@@ -1,9 +1,20 @@
 #include "game/slot/spin/SpinDataParser.h"
 
 #include "game/service/http/HTTPServiceAbstract.h"
+#include "game/slot/reels/Reel.h"
 
 namespace vevizir::slot {
 namespace {
+
+// Each bonus or scatter symbol in view is named once.
+constexpr std::size_t SYMBOLS_IN_VIEW = std::size_t{REEL_COUNT} * Reel::ROWS;
+
+// The member, unless it is a list of more than `most` entries. Anything else maps to nothing.
+Json listOfAtMost(const Json& data, std::string_view member, std::size_t most) {
+    Json list = data[member];
+    if (list.isList() && list.size() > most) fail("the spin names {} {}, more than the slot has", list.size(), member);
+    return list;
+}
 
 SymbolPosition readPosition(const Json& data) {
     return {.reelIndex = data["reelIndex"].integer(), .lineIndex = data["lineIndex"].integer()};
@@ -48,7 +59,7 @@ StarsData readStars(const Json& data) {
 }
 
 // What only some spins bring.
-void readOccasions(const Json& data, SpinResultVO& result) {
+void readOccasions(const Json& data, SpinResultVO& result, const BadgeModel& catalogue) {
     if (const Json series = data["freeSpinResults"]; series.present()) {
         result.freeSpinResults = readFreeSpinResults(series);
     }
@@ -60,7 +71,7 @@ void readOccasions(const Json& data, SpinResultVO& result) {
         result.frequentFlyerStatus = readFrequentFlyerStatus(status);
     }
     result.currencySaleVO = CurrencySaleVO::fromJson(data["currencySale"]);
-    result.badges = OwnedBadge::listFromJson(data["badges"]);
+    result.badges = OwnedBadge::listFromJson(data["badges"], catalogue);
     if (const Json stars = data["slotStars"]; stars.present()) *result.starsData = readStars(stars);
 }
 
@@ -72,15 +83,18 @@ SpinData SpinDataParser::parse(std::string_view answer, SlotModel& slot, BonusGa
 
     const auto result = std::make_shared<SpinResultVO>();
     result->lineResults = readStopPositions(data["lineResults"]);
-    result->linesWon = data["linesWon"].map([&](const Json& won) { return readLineWon(won, slot); });
-    result->bonus = data["bonus"].map(readPosition);
-    result->scatter = data["scatter"].map(readPosition);
+    // A line played wins once at most.
+    result->linesWon = listOfAtMost(data, "linesWon", slot.betLines.size()).map([&](const Json& won) {
+        return readLineWon(won, slot);
+    });
+    result->bonus = listOfAtMost(data, "bonus", SYMBOLS_IN_VIEW).map(readPosition);
+    result->scatter = listOfAtMost(data, "scatter", SYMBOLS_IN_VIEW).map(readPosition);
     result->freeSpins = data["freeSpins"].unsignedInteger();
     result->coinsWon = data["coinsWon"].number();
     result->userCoinsAfterSpin = data["coins"].number();
     result->userTokensAfterSpin = data["tokens"].number();
     result->xp = data["xp"].number();
-    readOccasions(data, *result);
+    readOccasions(data, *result, *badgeCatalogue);
 
     bonusGame.readParameters(data["bonusGameData"]);
     const Json gift = data["updatedGiftItem"];

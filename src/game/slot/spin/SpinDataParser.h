@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/badge/BadgeModel.h"
 #include "game/model/bonusgame/BonusGameModel.h"
 #include "game/model/shopping/GiftItemVO.h"
 #include "game/model/slot/ReelModel.h"
@@ -20,7 +21,8 @@ public:
 };
 
 // Reads the answer, hands a bonus game its parameters and raises the slot's limit on a level-up. Throws a Failure for
-// a refused spin and for one on which the reels could not stop.
+// a refused spin, for one on which the reels could not stop, and for one that names more lines won, symbols in view or
+// badges than there are.
 class SpinDataParser final : public Actor, public ISpinDataParser {
 public:
     SpinData parse(std::string_view answer, SlotModel& slot, BonusGameModel& bonusGame) const override;
@@ -29,6 +31,7 @@ private:
     std::vector<int> readStopPositions(const Json& list) const;
 
     Inject<ReelModel> strips{*this};
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 } // namespace vevizir::slot

@@ -6,7 +6,8 @@ namespace vevizir::social {
 
 bool FriendsLeaderboardDataParser::parse(std::string_view answer, FriendModel& friends, UserModel& user) const {
     const Json document = readAnswer(answer);
-    if (const Json badges = document["badges"]; badges.present()) user.mergeBadges(OwnedBadge::listFromJson(badges));
+    if (const Json badges = document["badges"]; badges.present())
+        user.mergeBadges(OwnedBadge::listFromJson(badges, *badgeCatalogue));
 
     const Json ranking = document["FirendsLeaderboardData"]; // the server's spelling
     if (ranking.isObject() && ranking["loading"].flag()) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/framework/Command.h"
+#include "game/model/badge/BadgeModel.h"
 #include "game/model/friend/FriendModel.h"
 #include "game/model/user/UserModel.h"
 #include "game/service/http/HTTPServiceAbstract.h"
@@ -15,9 +16,12 @@ public:
 };
 
 // Replaces the friends who play, and takes the badges that come with them. Fails on a refusal.
-class FriendsLeaderboardDataParser final : public IFriendsLeaderboardDataParser {
+class FriendsLeaderboardDataParser final : public Actor, public IFriendsLeaderboardDataParser {
 public:
     bool parse(std::string_view answer, FriendModel& friends, UserModel& user) const override;
+
+private:
+    Inject<BadgeModel> badgeCatalogue{*this};
 };
 
 class IFriendsLeaderboardDataLoaderService {
