@@ -191,8 +191,15 @@ struct BrokenAnswer {
     const char* name;
     Address GameModel::*endpoint;
     const char* member;
-    const char* value;
+    std::string value;
 };
+
+// A JSON list of that many copies of the entry.
+std::string copies(const std::string& entry, int count) {
+    std::string list = "[" + entry;
+    for (int more = 1; more < count; ++more) list += "," + entry;
+    return list + "]";
+}
 
 class BrokenLoadTest : public SlotTest, public WithParamInterface<BrokenAnswer> {};
 
@@ -214,6 +221,10 @@ const BrokenAnswer BROKEN_ANSWERS[] = {
     {"NoStrips", &GameModel::reelDataUrl, "ReelData", "null"},
     {"EmptyReel", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":1},null,null,null,null]])"},
     {"UnknownArt", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":14}]])"},
+    {"MoreBetAmountsThanSteps", &GameModel::slotDataUrl, "DestinationData/BetAmounts", copies("1", 101)},
+    {"MoreSymbolsThanArt", &GameModel::slotDataUrl, "DestinationData/SymbolValues",
+     copies(R"({"id":1,"index":1,"symbolType":"regular"})", 14)},
+    {"StripsTooLongToFollow", &GameModel::reelDataUrl, "ReelData", copies(copies(R"({"id":1,"index":1})", 5), 1001)},
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenLoadTest, ValuesIn(BROKEN_ANSWERS), [](const auto& info) { return info.param.name; });
 

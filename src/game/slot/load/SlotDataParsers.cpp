@@ -7,9 +7,20 @@ namespace {
 
 constexpr double NO_BONUS_COINS = -1;
 
-Json requiredList(const Json& data, std::string_view member) {
+// The line buttons stand fifteen to a side of the reels, and the art seats thirty lines; the world has up to thirty.
+constexpr std::size_t MOST_BET_LINES = 30;
+// Each is a step of the plus and minus buttons; the world has nineteen.
+constexpr std::size_t MOST_BET_AMOUNTS = 100;
+// The reels' art has thirteen symbols, ten still and three animated, and the pay table a row for each.
+constexpr std::size_t MOST_SYMBOL_VALUES = 13;
+// The reels run one and a half of their tallest strip in the length of the spin's sound, so that a strip this long
+// already passes by faster than the eye can follow; the world's strips have some thirty symbols.
+constexpr std::size_t MOST_STRIP_ROWS = 1000;
+
+Json requiredList(const Json& data, std::string_view member, std::size_t most) {
     Json list = data.required(member);
     if (!list.isList()) fail("\"{}\" is no list", member);
+    if (list.size() > most) fail("\"{}\" has {} entries, more than a slot can show", member, list.size());
     return list;
 }
 
@@ -38,11 +49,12 @@ std::shared_ptr<ReelSymbolVO> readSymbol(const Json& data) {
 }
 
 void readBet(const Json& data, SlotModel& slot) {
-    slot.betLines = requiredList(data, "BetLines").map(readBetLine);
+    slot.betLines = requiredList(data, "BetLines", MOST_BET_LINES).map(readBetLine);
     slot.maxLines = data["MaxLines"].unsignedInteger();
     slot.linesBet = slot.maxLines;
     slot.maxBet = data["MaxBet"].number();
-    slot.betAmounts = requiredList(data, "BetAmounts").map([](const Json& amount) { return amount.number(); });
+    slot.betAmounts =
+        requiredList(data, "BetAmounts", MOST_BET_AMOUNTS).map([](const Json& amount) { return amount.number(); });
     if (slot.betAmounts.empty()) fail("the slot has no amounts to bet");
     slot.selectBetAmount(data["DefaultBetAmount"].number());
 }
@@ -76,7 +88,7 @@ SlotData SlotDataParser::parse(std::string_view answer, SlotModel& slot) const {
     slot.megaWinFacebookShareAssetLocation = data["megaWinFacebookShareAssetLocation"].text();
     slot.freeSpinResultsFacebookShareAssetLocation = data["freeSpinResultsFacebookShareAssetLocation"].text();
 
-    slot.symbolValues = requiredList(data, "SymbolValues").map(readSymbol);
+    slot.symbolValues = requiredList(data, "SymbolValues", MOST_SYMBOL_VALUES).map(readSymbol);
     slot.setJackpotValue();
     return {.currencySaleVO = CurrencySaleVO::fromJson(document["currencySale"]),
             .userTokens = document["userTokens"].number()};
@@ -85,7 +97,7 @@ SlotData SlotDataParser::parse(std::string_view answer, SlotModel& slot) const {
 ReelData ReelDataParser::parse(std::string_view answer) const {
     const Json document = readAnswer(answer);
     const Json freeSpins = document["freeSpins"];
-    return {.reelValues = requiredList(document, "ReelData").map(readRow),
+    return {.reelValues = requiredList(document, "ReelData", MOST_STRIP_ROWS).map(readRow),
             .promoUrl = document["promoUrl"].text(),
             .freeSpins = freeSpins.number() > 0 ? freeSpins.unsignedInteger() : 0};
 }
