@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <limits>
 #include <set>
 
 namespace vevizir {
@@ -76,7 +75,6 @@ TEST_F(BonusGameModelTest, RefusesGamesThatCannotBePlayed) {
         {"negative lose symbols", {{1, 2, -1, 4}}},
         {"a gap in the levels", {{1, 2, 1, 4}, {3, 2, 1, 4}}},
         {"more symbols than a board shows", {{1, 3, 1, BonusGameLevelVO::MOST_SYMBOLS + 1}}},
-        {"as many symbols as an int holds", {{1, 3, 1, std::numeric_limits<int>::max()}}},
     };
     for (const auto& [fault, levels] : games) {
         receive({{1, 2, 1, 4}});

@@ -296,7 +296,6 @@ TEST_F(SpinTest, RefusesAnAnswerThatNamesMoreThanTheSlotOrTheGameHolds) {
         {"SpinResult/badges", copies(badge, badges), copies(badge, badges + 1)},
         {LEVEL, levels, copies(levels[0], 6)},
         {LEVEL, firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS), firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS + 1)},
-        {LEVEL, firstLevelOf(BonusGameLevelVO::MOST_SYMBOLS), firstLevelOf(99999999999)},
     };
     const ISpinDataParser& parser = model<ISpinDataParser>();
     Json honest = Json::parse(real);

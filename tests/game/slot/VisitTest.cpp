@@ -201,6 +201,16 @@ std::string copies(const std::string& entry, int count) {
     return list + "]";
 }
 
+// Pays of the symbols with the ids 1 to `last`, each shown by the art of its id.
+std::string symbolsUpTo(int last) {
+    std::string list = "[";
+    for (int id = 1; id <= last; ++id) {
+        list += fmt::format(R"({}{{"id":{},"index":{},"symbolType":"regular","valueType":"coins"}})", id > 1 ? "," : "",
+                            id, id);
+    }
+    return list + "]";
+}
+
 class BrokenLoadTest : public SlotTest, public WithParamInterface<BrokenAnswer> {};
 
 TEST_P(BrokenLoadTest, IsReported) {
@@ -222,8 +232,7 @@ const BrokenAnswer BROKEN_ANSWERS[] = {
     {"EmptyReel", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":1},null,null,null,null]])"},
     {"UnknownArt", &GameModel::reelDataUrl, "ReelData", R"([[{"id":1,"index":14}]])"},
     {"MoreBetAmountsThanSteps", &GameModel::slotDataUrl, "DestinationData/BetAmounts", copies("1", 101)},
-    {"MoreSymbolsThanArt", &GameModel::slotDataUrl, "DestinationData/SymbolValues",
-     copies(R"({"id":1,"index":1,"symbolType":"regular"})", 14)},
+    {"MoreSymbolsThanArt", &GameModel::slotDataUrl, "DestinationData/SymbolValues", symbolsUpTo(14)},
     {"StripsTooLongToFollow", &GameModel::reelDataUrl, "ReelData", copies(copies(R"({"id":1,"index":1})", 5), 1001)},
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenLoadTest, ValuesIn(BROKEN_ANSWERS), [](const auto& info) { return info.param.name; });
