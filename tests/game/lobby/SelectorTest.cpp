@@ -1,6 +1,7 @@
 #include "game/lobby/LobbyTest.h"
 #include "game/lobby/selector/DestinationData.h"
 #include "game/lobby/selector/DestinationSelector.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::lobby {
 namespace {
@@ -65,14 +66,22 @@ TEST(DestinationDataParserTest, ReadsARecordLoosely) {
 }
 
 TEST_F(SelectorTest, AListThatCannotBeUsedIsReported) {
-    for (const char* body : {"<html>", R"({"error": {"message": "closed"}})", R"({"DestinationData": [{"id": 1}]})"}) {
-        SCOPED_TRACE(body);
+    std::string tooMany = R"({"DestinationData": [)" + destination(0, "enable");
+    for (std::size_t index = 1; index <= most::DESTINATIONS; ++index) tooMany += "," + destination(1, "locked");
+    tooMany += "]}";
+
+    for (const std::string& body : {std::string("<html>"), std::string(R"({"error": {"message": "closed"}})"),
+                                    std::string(R"({"DestinationData": [{"id": 1}]})"), tooMany}) {
+        SCOPED_TRACE(body.substr(0, 40));
         answer(LIST_PATH, {body});
         launch();
         ASSERT_TRUE(waitFor([&] { return canTap("playAsGuestBtn"); }));
         tap("playAsGuestBtn");
         until(ClientEvent::HTTP_REQUEST_ERROR);
+        wait(1s);
         EXPECT_THAT(sent(), Not(Contains("destination_data_received")));
+        EXPECT_THAT(popUps(), Contains("ErrorPopUpView"));
+        EXPECT_FALSE(sees("DestinationButton"));
         quit();
     }
 }

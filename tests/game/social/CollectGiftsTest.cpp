@@ -68,7 +68,7 @@ TEST_F(CollectGiftsTest, CoinsGoBackAfterASecondOrWhenThePopUpIsClosed) {
 TEST_F(CollectGiftsTest, TheGamesOwnGiftShowsItsLogoAndCannotBeReturned) {
     returnTo({GiftKind::Coins}, false);
     EXPECT_EQ(text("senderNameTxt"), "Vevizir Travel Didaz");
-    EXPECT_NEAR(find("ReceivedGiftWidget/PictureLoader").stageBounds().width, 49, 0.01);
+    EXPECT_NEAR(find("ReceivedGiftWidget/picHolderMc/Bitmap").stageBounds().width, 49, 0.01);
     EXPECT_FALSE(sees("collectAndSendButton"));
 
     tap("sendGiftsButton");
@@ -91,6 +91,43 @@ TEST_F(CollectGiftsTest, ARebuiltListStartsAtTheTopWithoutWhatWasCollected) {
     EXPECT_FALSE(sees("scrollbarMc"));
     EXPECT_TRUE(sees("ReceivedGiftWidget[0]/onlyCollectBigButton")) << "its sender has had a gift today";
     EXPECT_TRUE(sees("ReceivedGiftWidget[1]/collectAndSendButton"));
+}
+
+TEST_F(CollectGiftsTest, TenThousandGiftsFromTheGameShowAPageAtATimeAndFetchItsLogoOnce) {
+    constexpr std::size_t GIFTS = 10'000;
+    logIn(Login::facebook);
+    server().changePlayer({.firstTimer = false});
+    quit();
+    std::string gifts;
+    for (std::size_t id = 1; id <= GIFTS; ++id) {
+        gifts += fmt::format(R"({}{{"id": {}, "status": "new", "coins": 10}})", id == 1 ? "" : ",", id);
+    }
+    game().http.tamper = [&](const HttpRequest& request, HttpAnswer& answer) {
+        constexpr std::string_view NONE = R"("freeGifts":[])";
+        const auto at = answer.body.find(NONE);
+        if (request.url.find("/player/data") != std::string::npos && at != std::string::npos) {
+            answer.body.replace(at, NONE.size(), R"("freeGifts":[)" + gifts + "]");
+        }
+    };
+    logIn(Login::facebook);
+    ASSERT_TRUE(waitFor([&] { return sees("ReceivedGiftWidget"); }));
+    ASSERT_EQ(model<UserModel>().freeGifts.size(), GIFTS);
+
+    const Sprite& rows = *find("ReceivedGiftWidget").parent();
+    for (const double pixels : {-237.0, -1'000'000.0, 500.0}) {
+        wheel(pixels);
+        wait(500ms);
+        EXPECT_LE(rows.numChildren(), 5u) << "only the rows in the window";
+        EXPECT_TRUE(sees("ReceivedGiftWidget/picHolderMc/Bitmap"));
+    }
+    wheel(-1'000'000);
+    tap("onlyCollectBigButton[3]");
+    wait(500ms);
+    EXPECT_EQ(model<UserModel>().freeGifts.back()->status, FreeGiftItemVO::STATUS_ACCEPTED);
+    wheel(79);
+    wheel(-79);
+    EXPECT_TRUE(sees("ReceivedGiftWidget[3]/collectedMc")) << "a row built again shows what was done";
+    EXPECT_THAT(requestsTo("vevizir_logo"), SizeIs(1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/event/FeatureEvents.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::lobby {
 namespace {
@@ -34,7 +35,8 @@ std::shared_ptr<DestinationVO> readDestination(const Json& data) {
 } // namespace
 
 void DestinationDataParser::parse(std::string_view answer, DestinationModel& model) const {
-    for (const auto& destination : readAnswer(answer)["DestinationData"].map(readDestination)) {
+    const Json list = atMost(readAnswer(answer)["DestinationData"], most::DESTINATIONS, "destinations");
+    for (const auto& destination : list.map(readDestination)) {
         model.addDestination(destination);
     }
     model.listReceived = true;

@@ -1,11 +1,12 @@
 #include "game/service/player/LeaderboardDataLoaderService.h"
 
 #include "game/event/ClientEvent.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::inline service {
 
 void LeaderboardDataParser::parse(std::string_view answer, LeaderboardModel& model) const {
-    const Json ranking = readAnswer(answer)["LeaderboardData"];
+    const Json ranking = atMost(readAnswer(answer)["LeaderboardData"], most::RANKED_PLAYERS, "top players");
     model.setLeaderboard(ranking.map([](const Json& player) { return PlayerVO::fromJson(player); }));
 }
 

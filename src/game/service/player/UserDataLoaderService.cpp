@@ -1,6 +1,7 @@
 #include "game/service/player/UserDataLoaderService.h"
 
 #include "game/event/ClientEvent.h"
+#include "game/service/http/AnswerBounds.h"
 #include "game/service/tracking/TrackingService.h"
 
 namespace vevizir::inline service {
@@ -38,12 +39,12 @@ void UserDataLoaderService::readUserData(const std::string& answer) {
 }
 
 void UserDataLoaderService::readInvitedUsers(const std::string& answer) {
-    const auto ids = readAnswer(answer)["InvitedFbUserIds"].texts();
+    const auto ids = atMost(readAnswer(answer)["InvitedFbUserIds"], most::FRIENDS, "friends invited").texts();
     contextBus.send(ClientEvent::INVITED_FB_USERS_RECEIVED, {key::invitedFbUserIds = ids});
 }
 
 void UserDataLoaderService::readGiftedUsers(const std::string& answer) {
-    const auto ids = readAnswer(answer)["giftedFbUserIds"].texts();
+    const auto ids = atMost(readAnswer(answer)["giftedFbUserIds"], most::FRIENDS, "friends gifted").texts();
     friends->addGiftedFbUserIds(ids);
     friends->updateGiftedUsers();
     contextBus.send(ClientEvent::GIFTED_FB_USERS_RECEIVED, {key::giftedFbUserIds = ids});

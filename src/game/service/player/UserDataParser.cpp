@@ -1,5 +1,6 @@
 #include "game/service/player/UserDataParser.h"
 
+#include "game/service/http/AnswerBounds.h"
 #include "game/service/http/HTTPServiceAbstract.h"
 
 namespace vevizir::inline service {
@@ -8,7 +9,9 @@ namespace {
 
 // The catalogue in which the received boosters of the same document are looked up.
 ItemList readShoppingItems(const Json& document) {
-    return document["ShoppingItems"].map([](const Json& item) { return ItemVO::fromJson(item, "desc", "req"); });
+    return atMost(document["ShoppingItems"], most::CATALOGUE, "shopping items").map([](const Json& item) {
+        return ItemVO::fromJson(item, "desc", "req");
+    });
 }
 
 void storeProfile(const Json& data, UserModel& user) {
@@ -87,9 +90,14 @@ std::shared_ptr<FrequentFlyerProgramVO> readProgram(const Json& data) {
 UserDataResult UserDataParser::parse(std::string_view answer, UserModel& user) const {
     const Json document = readAnswer(answer);
     const ItemList items = readShoppingItems(document);
+    const Json data = document.required("UserData");
+    // Before anything is kept.
+    atMost(data["gifts"], most::GIFTS, "boosters received");
+    atMost(data["freeGifts"], most::GIFTS, "gifts waiting");
+    atMost(data["availableDestinations"], most::DESTINATIONS, "destinations available");
+    atMost(data["frequentFlyerPrograms"], most::CATALOGUE, "frequent flyer programmes");
     user.currentLevel = LevelVo::fromJson(document.required("CurrentLevelData"));
 
-    const Json data = document.required("UserData");
     storeProfile(data, user);
     storeFrequentFlyerStatus(data.required("frequentFlyerStatus"), user);
     user.gifts = GiftItemVO::listFromJson(data["gifts"], items);
@@ -107,7 +115,8 @@ UserDataResult UserDataParser::parse(std::string_view answer, UserModel& user) c
 
 void UserGiftsDataParser::parse(std::string_view answer, UserModel& user) const {
     const Json document = readAnswer(answer);
-    user.addGifts(GiftItemVO::listFromJson(document["gifts"], readShoppingItems(document)));
+    const Json gifts = atMost(document["gifts"], most::GIFTS, "boosters received");
+    user.addGifts(GiftItemVO::listFromJson(gifts, readShoppingItems(document)));
     user.allGiftsLoaded = true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/service/post/GiftPostServices.h"
 
 #include "game/event/ClientEvent.h"
+#include "game/service/http/AnswerBounds.h"
 
 #include <fmt/format.h>
 
@@ -39,8 +40,8 @@ void FreeGiftPostService::postData(const Event& freeGiftSent) {
 void FreeGiftPostService::handleLoadComplete(const std::string& answer) {
     guarded([&] {
         const Json document = readAnswer(answer);
+        const auto ids = atMost(document.required("giftedFbUserIds"), most::FRIENDS, "friends gifted").texts();
         mergeBadgesOf(document, *user, *badgeCatalogue);
-        const auto ids = document.required("giftedFbUserIds").texts();
         friends->addGiftedFbUserIds(ids);
         friends->updateGiftedUsers();
         contextBus.send(ClientEvent::FREE_GIFT_POSTED, {key::giftedFbUserIds = ids});

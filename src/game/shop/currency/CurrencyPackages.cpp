@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "game/event/Events.h"
 #include "game/model/user/UserModel.h"
+#include "game/service/http/AnswerBounds.h"
 #include "game/service/social/ISocialService.h"
 
 namespace vevizir::shop {
@@ -48,7 +49,7 @@ constexpr Row CONTEXT_ROWS[] = {
 } // namespace
 
 void CurrencyPackagesDataParser::parse(std::string_view answer, ShoppingModel& shopping) const {
-    const Json entries = Json::parse(answer)["CurrencyPackagesData"];
+    const Json entries = atMost(Json::parse(answer)["CurrencyPackagesData"], most::CATALOGUE, "currency packages");
     CurrencyPackageList coinPackages;
     CurrencyPackageList tokenPackages;
     for (const Json& entry : entries) {

@@ -2,6 +2,7 @@
 
 #include "game/event/Events.h"
 #include "game/model/badge/BadgeModel.h"
+#include "game/service/http/AnswerBounds.h"
 
 #include <cmath>
 
@@ -22,10 +23,12 @@ Transaction PurchaseDataParser::parse(std::string_view answer, const ItemList& i
     const ItemList souvenirs = shopping.collectionsInventory.value_or(ItemList{});
     const Json badges = document["badges"];
     return {
-        .purchasedItems = GiftItemVO::listFromJson(document.required("ItemsData"), itemsBeingBought),
+        .purchasedItems = GiftItemVO::listFromJson(
+            atMost(document.required("ItemsData"), most::CATALOGUE, "items bought"), itemsBeingBought),
         .collectionCompleted = document["collectionCompleted"].flag(),
         .destinationId = document["destinationId"].integer(),
-        .collectionBoostersPrize = GiftItemVO::listFromJson(document["collectionBoostersPrize"], souvenirs),
+        .collectionBoostersPrize = GiftItemVO::listFromJson(
+            atMost(document["collectionBoostersPrize"], most::CATALOGUE, "boosters won"), souvenirs),
         .collectionCoinsPrize = document["collectionCoinsPrize"].number(),
         .remainingCoins = readBalance(document["remainingCoins"]),
         .remainingTokens = readBalance(document["remainingTokens"]),

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/event/Events.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::shop {
 namespace {
@@ -31,7 +32,7 @@ PostcardVO readPostcard(const Json& entry) {
 
 InventoryData InventoryDataParser::parse(std::string_view answer, ShoppingType kind) const {
     const Json document = Json::parse(answer);
-    const Json entries = document["InventoryData"];
+    const Json entries = atMost(document["InventoryData"], most::CATALOGUE, "items on sale");
 
     InventoryData data;
     data.refused = refusalOf(document).has_value();

@@ -7,6 +7,7 @@
 #include "game/social/collect/ReceivedGiftWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vevizir::social {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double ROW_HEIGHT = 69;
 constexpr double ROW_GAP = 10;
+constexpr double ROW_PITCH = ROW_HEIGHT + ROW_GAP;
 constexpr int ROWS_PER_PAGE = 4;
 
 constexpr Millis FADE_IN_TIME = 250ms;
@@ -40,14 +42,22 @@ CollectGiftsPopUpView::CollectGiftsPopUpView() {
 
     _clip->scrollbarMc.visible = false;
     listen(_clip->scrollbarMc, ScrollBarEvent::SCROLLING, [this](const Event& e) {
-        const int rowsBeyondPage = std::max(0, static_cast<int>(_rows->numChildren()) - ROWS_PER_PAGE);
-        _rows->y = -rowsBeyondPage * (ROW_HEIGHT + ROW_GAP) * e[key::percentage] / 100;
+        const int rowsBeyondPage = std::max(0, static_cast<int>(_listed.size()) - ROWS_PER_PAGE);
+        scrollTo(rowsBeyondPage * ROW_PITCH * e[key::percentage] / 100);
+    });
+
+    _logo->visible = false;
+    listen(*_logo, PictureEvent::LOADED, [this] {
+        for (const auto& [place, row] : _built) {
+            if (row->fromTheGame()) row->showLogo(_logo->loader().image());
+        }
     });
 }
 
 void CollectGiftsPopUpView::setNewGifts(FreeGiftList gifts, std::string_view logoUrl) {
     _gifts = std::move(gifts);
-    _logoUrl = std::string(GameModel::URL_PROTOCOL).append(logoUrl);
+    std::string url = std::string(GameModel::URL_PROTOCOL).append(logoUrl);
+    if (url != std::exchange(_logoUrl, url)) _logo->load(_logoUrl);
     buildList();
 }
 
@@ -61,32 +71,60 @@ void CollectGiftsPopUpView::buildList() {
     _clip->spinLoaderMc.removeFromParent();
 
     _rows->removeAllChildren();
-    for (const auto& gift : *_gifts) {
-        if (getsRow(*gift)) addRow(gift);
-    }
+    _built.clear();
+    _collected.clear();
+    _listed.clear();
+    std::ranges::copy_if(*_gifts, std::back_inserter(_listed), [](const auto& gift) { return getsRow(*gift); });
 
-    const int rows = static_cast<int>(_rows->numChildren());
+    const int rows = static_cast<int>(_listed.size());
     _clip->scrollbarMc.visible = rows > ROWS_PER_PAGE;
     _clip->scrollbarMc.setPageData((rows + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE);
     _clip->scrollbarMc.scrollToTop();
+    scrollTo(0);
 }
 
-void CollectGiftsPopUpView::addRow(const std::shared_ptr<FreeGiftItemVO>& gift) {
+// Builds the rows that come into the window and lets go of those that leave it.
+void CollectGiftsPopUpView::scrollTo(double offset) {
+    _rows->y = -offset;
+    const double windowHeight = ROWS_PER_PAGE * ROW_PITCH - ROW_GAP;
+    const auto shows = [&](std::size_t place) {
+        const double top = static_cast<double>(place) * ROW_PITCH;
+        return top < offset + windowHeight && top + ROW_HEIGHT > offset;
+    };
+    std::erase_if(_built, [&](const auto& entry) {
+        if (shows(entry.first)) return false;
+        entry.second->removeFromParent();
+        return true;
+    });
+
+    const auto first = static_cast<std::size_t>(std::max(0.0, std::floor(offset / ROW_PITCH)));
+    for (std::size_t place = first; place < _listed.size() && shows(place); ++place) {
+        if (!_built.contains(place)) addRow(place);
+    }
+}
+
+void CollectGiftsPopUpView::addRow(std::size_t place) {
+    const auto& gift = _listed[place];
     const bool canSendBack = !gift->senderFbId.empty() && std::ranges::count(*_giftedFriends, gift->senderFbId) == 0;
-    const double top = static_cast<double>(_rows->numChildren()) * (ROW_HEIGHT + ROW_GAP);
 
-    ReceivedGiftWidget& row = *_rows->add<ReceivedGiftWidget>(gift, _logoUrl, canSendBack);
-    row.y = top;
-    onTap(row.collectAndSendButton, [this, &row] { collect(row, true); });
-    onTap(row.onlyCollectButton, [this, &row] { collect(row, false); });
-    onTap(row.onlyCollectBigButton, [this, &row] { collect(row, false); });
+    ReceivedGiftWidget& row = *(_built[place] = _rows->add<ReceivedGiftWidget>(gift, canSendBack));
+    row.y = static_cast<double>(place) * ROW_PITCH;
+    if (row.fromTheGame() && _logo->loader().image()) row.showLogo(_logo->loader().image());
+    if (const auto collected = _collected.find(place); collected != _collected.end()) {
+        return row.showCollected(collected->second);
+    }
+    onTap(row.collectAndSendButton, [this, place] { collect(place, true); });
+    onTap(row.onlyCollectButton, [this, place] { collect(place, false); });
+    onTap(row.onlyCollectBigButton, [this, place] { collect(place, false); });
 }
 
-void CollectGiftsPopUpView::collect(ReceivedGiftWidget& row, bool sendBack) {
+void CollectGiftsPopUpView::collect(std::size_t place, bool sendBack) {
+    ReceivedGiftWidget& row = *_built.at(place);
     for (VTButton* button : {&row.collectAndSendButton, &row.onlyCollectButton, &row.onlyCollectBigButton}) {
         unlisten(*button);
     }
     row.showCollected(sendBack);
+    _collected[place] = sendBack;
 
     // The command marks the gift as accepted before this returns.
     const FreeGiftItemVO& gift = *row.gift;

@@ -1,5 +1,6 @@
 #include "game/social/collect/ReceivedGiftWidget.h"
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/PictureLoader.h"
 #include "engine/display/TextField.h"
 #include "game/model/shopping/GiftItemVO.h"
@@ -28,18 +29,25 @@ void fitToFrame(DisplayObject& picture) {
 
 } // namespace
 
-ReceivedGiftWidget::ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> record, const std::string& logoUrl,
-                                       bool canSendBack)
+ReceivedGiftWidget::ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> record, bool canSendBack)
     : Clip("ReceivedGiftWidget"), gift(std::move(record)) {
     const std::string& sender = gift->senderName;
     field("senderNameTxt")
         .setText(sender.empty() ? GAME_AS_SENDER : TextFormatter::ShortFullName(sender, MAX_NAME_LENGTH));
     field("giftDescriptionTxt").setHtmlText(gift->giftDescription);
     part("giftIconMc").stopAt(gift->giftType());
-    loadPicture(gift->senderFbId.empty() ? logoUrl : ProfileImageFetcher::GetImageUrl(gift->senderFbId));
+    if (!fromTheGame()) loadPicture(ProfileImageFetcher::GetImageUrl(gift->senderFbId));
 
     collectAndSendButton.visible = onlyCollectButton.visible = canSendBack;
     onlyCollectBigButton.visible = !canSendBack;
+}
+
+bool ReceivedGiftWidget::fromTheGame() const {
+    return gift->senderFbId.empty();
+}
+
+void ReceivedGiftWidget::showLogo(std::shared_ptr<const Image> logo) {
+    fitToFrame(*part("picHolderMc").add<Bitmap>(std::move(logo)));
 }
 
 void ReceivedGiftWidget::showCollected(bool sentBack) {

@@ -2,6 +2,10 @@
 
 #include "game/kit/VTButton.h"
 
+namespace vevizir::inline engine {
+class Image;
+}
+
 namespace vevizir::inline model {
 struct FreeGiftItemVO;
 }
@@ -11,8 +15,12 @@ namespace vevizir::social {
 // One row of the gift list: who sent what, and the buttons that collect it.
 class ReceivedGiftWidget final : public Clip {
 public:
-    // `logoUrl` pictures a gift from the game itself.
-    ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> gift, const std::string& logoUrl, bool canSendBack);
+    // A gift from a friend shows the friend's portrait; one from the game itself shows the logo that `showLogo` hands
+    // it, which the list fetches once for all its rows.
+    ReceivedGiftWidget(std::shared_ptr<FreeGiftItemVO> gift, bool canSendBack);
+
+    bool fromTheGame() const;
+    void showLogo(std::shared_ptr<const Image> logo);
 
     // For good: a gift is collected once.
     void showCollected(bool sentBack);

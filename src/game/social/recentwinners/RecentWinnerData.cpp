@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/event/FeatureEvents.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::social {
 
@@ -21,7 +22,8 @@ Json::List valuesOf(const Json& collection) {
 void RecentWinnerDataParser::parse(std::string_view answer, LeaderboardModel& model,
                                    std::string_view playerFbId) const {
     PlayerList winners;
-    for (const Json& record : valuesOf(readAnswer(answer)["RecentWinnerData"])) {
+    for (const Json& record :
+         valuesOf(atMost(readAnswer(answer)["RecentWinnerData"], most::RANKED_PLAYERS, "recent winners"))) {
         PlayerVO& winner = *winners.emplace_back(PlayerVO::fromJson(record, "level"));
         winner.recentWin = record["recentWin"].number();
         winner.isYou = !playerFbId.empty() && winner.fbId == playerFbId;

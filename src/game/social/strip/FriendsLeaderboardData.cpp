@@ -1,15 +1,16 @@
 #include "game/social/strip/FriendsLeaderboardData.h"
 
 #include "game/event/FeatureEvents.h"
+#include "game/service/http/AnswerBounds.h"
 
 namespace vevizir::social {
 
 bool FriendsLeaderboardDataParser::parse(std::string_view answer, FriendModel& friends, UserModel& user) const {
     const Json document = readAnswer(answer);
-    if (const Json badges = document["badges"]; badges.present())
+    const Json ranking = atMost(document["FirendsLeaderboardData"], most::FRIENDS, "friends"); // the server's spelling
+    if (const Json badges = document["badges"]; badges.present()) 
         user.mergeBadges(OwnedBadge::listFromJson(badges, *badgeCatalogue));
 
-    const Json ranking = document["FirendsLeaderboardData"]; // the server's spelling
     if (ranking.isObject() && ranking["loading"].flag()) return true;
     friends.setFriendsPlayingGame(ranking.map([](const Json& player) { return PlayerVO::fromJson(player); }));
     return false;
