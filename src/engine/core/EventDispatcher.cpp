@@ -44,15 +44,22 @@ std::size_t EventDispatcher::listenerCount() const {
     return std::ranges::count_if(_listeners, [](const auto& listener) { return listener->owner.get() != nullptr; });
 }
 
+// Thousands of clips may listen to one loop: those of ended owners are let go of once the list has doubled since the
+// last time, so that adding one costs no look at all the others.
 void EventDispatcher::addListener(Owner& owner, const EventType& type, Handler handler, int priority) {
-    std::erase_if(_listeners, [](const auto& listener) { return !listener->owner.get(); });
+    if (_listeners.size() >= _pruneAt) {
+        std::erase_if(_listeners, [](const auto& listener) { return !listener->owner.get(); });
+        _pruneAt = 2 * _listeners.size() + 64;
+    }
 
     const auto same = [&](const auto& listener) {
         return listener->handler.key == handler.key && listener->type == type && listener->owner.is(owner);
     };
     if (handler.key && std::ranges::any_of(_listeners, same)) return;
 
-    const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
+    // The list runs by falling priority.
+    const auto place =
+        std::ranges::partition_point(_listeners, [&](const auto& other) { return other->priority >= priority; });
     _listeners.insert(place, std::make_shared<const Listener>(Listener{type, owner, std::move(handler), priority}));
 }
 

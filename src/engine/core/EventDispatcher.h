@@ -32,6 +32,7 @@ protected:
 private:
     struct Listener;
     std::vector<std::shared_ptr<const Listener>> _listeners;
+    std::size_t _pruneAt = 0;
 };
 
 } // namespace vevizir::inline engine
