@@ -77,6 +77,29 @@ TEST(EventDispatcher, AddsEveryListenerButOneWithTheKeyOfAnother) {
                      "abcO");
 }
 
+// As a loop with the clips of thousands of posters: each is heard in its place, those of ended owners never, and
+// adding one does not walk all the others (100,000 took minutes so).
+TEST(EventDispatcher, HoldsAHundredThousandListenersInOrderAndForgetsEndedOnes) {
+    constexpr int LISTENERS = 100'000;
+    EventDispatcher source;
+    std::vector<std::shared_ptr<Owner>> owners;
+    std::vector<int> heard;
+    for (int made = 0; made < LISTENERS; ++made) {
+        owners.push_back(std::make_shared<Owner>());
+        owners.back()->listen(source, TestEvent::PING, [&heard, made] { heard.push_back(made); });
+    }
+    for (std::size_t ended = 0; ended < owners.size(); ended += 2) owners[ended].reset();
+    Owner urgent;
+    urgent.listen(source, TestEvent::PING, Handler([&heard] { heard.push_back(-1); }), 1);
+
+    source.raise(TestEvent::PING);
+    ASSERT_EQ(heard.size(), std::size_t{LISTENERS / 2 + 1});
+    EXPECT_EQ(heard[0], -1);
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+    EXPECT_TRUE(std::ranges::all_of(heard.begin() + 1, heard.end(), [](int made) { return made % 2 == 1; }));
+    EXPECT_EQ(source.listenerCount(), std::size_t{LISTENERS / 2 + 1});
+}
+
 TEST(Owner, OutlivesItsOwnCallbackAndHearsNothingAfterwards) {
     Loop loop;
     EventDispatcher source;
