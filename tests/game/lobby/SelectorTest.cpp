@@ -66,8 +66,10 @@ TEST(DestinationDataParserTest, ReadsARecordLoosely) {
 }
 
 TEST_F(SelectorTest, AListThatCannotBeUsedIsReported) {
-    std::string tooMany = R"({"DestinationData": [)" + destination(0, "enable");
-    for (std::size_t index = 1; index <= most::DESTINATIONS; ++index) tooMany += "," + destination(1, "locked");
+    std::string tooMany = R"({"DestinationData": [)" + destination(1, "enable");
+    for (int index = 2; index <= static_cast<int>(most::DESTINATIONS) + 1; ++index) {
+        tooMany += "," + destination(index, "locked");
+    }
     tooMany += "]}";
 
     for (const std::string& body : {std::string("<html>"), std::string(R"({"error": {"message": "closed"}})"),

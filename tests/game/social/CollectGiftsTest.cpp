@@ -127,7 +127,7 @@ TEST_F(CollectGiftsTest, TenThousandGiftsFromTheGameShowAPageAtATimeAndFetchItsL
     wheel(79);
     wheel(-79);
     EXPECT_TRUE(sees("ReceivedGiftWidget[3]/collectedMc")) << "a row built again shows what was done";
-    EXPECT_THAT(requestsTo("vevizir_logo"), SizeIs(1));
+    EXPECT_EQ(requestsTo("vevizir_logo").size(), 1u);
 }
 
 } // namespace

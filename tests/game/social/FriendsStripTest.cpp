@@ -1,3 +1,4 @@
+#include "game/service/http/AnswerBounds.h"
 #include "game/social/RankingTest.h"
 #include "game/social/strip/FriendButton.h"
 
@@ -160,6 +161,17 @@ TEST_F(FriendsStripTest, AFailedFirstRequestIsReportedAndLeavesEmptySeats) {
     wait(2s);
     EXPECT_THAT(popUps(), testing::Contains("ErrorPopUpView"));
     EXPECT_EQ(window(), "- - - - - - -");
+}
+
+TEST_F(FriendsStripTest, FiveThousandFriendsAreShownAndARankingPastTheBoundChangesNothing) {
+    enterLobby(Login::facebook);
+    rankFriends(5'000, 2'500);
+    EXPECT_EQ(window(), "2497 2498 2499 me 2501 2502 2503");
+    EXPECT_EQ(afterPaging("pageForwardButton"), "2504 2505 2506 2507 2508 2509 2510 <>");
+
+    rankFriends(static_cast<int>(most::FRIENDS) + 1, 0);
+    EXPECT_EQ(model<FriendModel>().friendsPlayingGame().size(), 5'000u);
+    EXPECT_EQ(window(), "2504 2505 2506 2507 2508 2509 2510");
 }
 
 } // namespace
