@@ -8,7 +8,7 @@ namespace vevizir::social {
 bool FriendsLeaderboardDataParser::parse(std::string_view answer, FriendModel& friends, UserModel& user) const {
     const Json document = readAnswer(answer);
     const Json ranking = atMost(document["FirendsLeaderboardData"], most::FRIENDS, "friends"); // the server's spelling
-    if (const Json badges = document["badges"]; badges.present()) 
+    if (const Json badges = document["badges"]; badges.present())
         user.mergeBadges(OwnedBadge::listFromJson(badges, *badgeCatalogue));
 
     if (ranking.isObject() && ranking["loading"].flag()) return true;
