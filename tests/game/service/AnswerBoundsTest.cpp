@@ -4,6 +4,7 @@
 #include "engine/framework/Context.h"
 #include "game/lobby/selector/DestinationData.h"
 #include "game/model/Models.h"
+#include "game/model/badge/BadgeModel.h"
 #include "game/service/player/LeaderboardDataLoaderService.h"
 #include "game/service/player/UserDataParser.h"
 #include "game/shop/currency/CurrencyPackages.h"
@@ -54,6 +55,12 @@ TEST(AnswerBounds, AListPastItsBoundRefusesTheWholeAnswerAndOneAtItIsRead) {
     const auto context = std::make_shared<Context>(*stage);
     context->injector.mapSingleton<UserModel>();
     UserModel& user = *context->injector.get<UserModel>();
+    // The badges that an answer names are looked up in the catalogue.
+    context->injector.mapValue(
+        std::make_shared<BadgeModel>(BadgeModel{.badges = BadgeList(1, std::make_shared<BadgeVO>())}));
+    const auto userParser = context->injector.make<UserDataParser>();
+    const auto rankingParser = context->injector.make<social::FriendsLeaderboardDataParser>();
+    const auto purchaseParser = context->injector.make<shop::PurchaseDataParser>();
     DestinationModel destinations;
     FriendModel friends;
     LeaderboardModel leaderboard;
@@ -68,29 +75,29 @@ TEST(AnswerBounds, AListPastItsBoundRefusesTheWholeAnswerAndOneAtItIsRead) {
          [&](const std::string& answer) { lobby::DestinationDataParser().parse(answer, destinations); }},
         {"player data: gifts waiting", most::GIFTS,
          [](std::size_t count) { return userData(R"(, "freeGifts": )" + copies(count, GIFT)); },
-         [&](const std::string& answer) { UserDataParser().parse(answer, user); }},
+         [&](const std::string& answer) { userParser->parse(answer, user); }},
         {"player data: boosters received", most::GIFTS,
          [](std::size_t count) { return userData(R"(, "gifts": )" + copies(count, R"({"id": 9})")); },
-         [&](const std::string& answer) { UserDataParser().parse(answer, user); }},
+         [&](const std::string& answer) { userParser->parse(answer, user); }},
         {"player data: destinations available", most::DESTINATIONS,
          [](std::size_t count) { return userData(R"(, "availableDestinations": )" + copies(count, "1")); },
-         [&](const std::string& answer) { UserDataParser().parse(answer, user); }},
+         [&](const std::string& answer) { userParser->parse(answer, user); }},
         {"player data: programmes", most::CATALOGUE,
          [](std::size_t count) { return userData(R"(, "frequentFlyerPrograms": )" + copies(count, R"({"id": 1})")); },
-         [&](const std::string& answer) { UserDataParser().parse(answer, user); }},
+         [&](const std::string& answer) { userParser->parse(answer, user); }},
         {"player data: shopping items", most::CATALOGUE,
          [](std::size_t count) {
              std::string answer = userData("");
              return answer.insert(1, R"("ShoppingItems": )" + copies(count, ITEM) + ",");
          },
-         [&](const std::string& answer) { UserDataParser().parse(answer, user); }},
+         [&](const std::string& answer) { userParser->parse(answer, user); }},
         {"gifts", most::GIFTS, [](std::size_t count) { return R"({"gifts": )" + copies(count, R"({"id": 9})") + "}"; },
          [&](const std::string& answer) { UserGiftsDataParser().parse(answer, user); }},
         {"friends ranking", most::FRIENDS,
          [&](std::size_t count) {
              return "{" + badge + R"(, "FirendsLeaderboardData": )" + copies(count, PLAYER) + "}";
          },
-         [&](const std::string& answer) { social::FriendsLeaderboardDataParser().parse(answer, friends, user); }},
+         [&](const std::string& answer) { rankingParser->parse(answer, friends, user); }},
         {"top players", most::RANKED_PLAYERS,
          [](std::size_t count) { return R"({"LeaderboardData": )" + copies(count, PLAYER) + "}"; },
          [&](const std::string& answer) { LeaderboardDataParser().parse(answer, leaderboard); }},
@@ -105,7 +112,7 @@ TEST(AnswerBounds, AListPastItsBoundRefusesTheWholeAnswerAndOneAtItIsRead) {
          [&](const std::string& answer) { shop::CurrencyPackagesDataParser().parse(answer, shopping); }},
         {"souvenirs bought", most::CATALOGUE,
          [](std::size_t count) { return R"({"ItemsData": )" + copies(count, R"({"id": 9})") + "}"; },
-         [&](const std::string& answer) { shop::PurchaseDataParser().parse(answer, {}, shopping); }},
+         [&](const std::string& answer) { purchaseParser->parse(answer, {}, shopping); }},
     };
 
     for (const Case& one : cases) {
