@@ -174,5 +174,23 @@ TEST_F(FriendsStripTest, FiveThousandFriendsAreShownAndARankingPastTheBoundChang
     EXPECT_EQ(window(), "2504 2505 2506 2507 2508 2509 2510");
 }
 
+TEST_F(FriendsStripTest, TenThousandFriendsBuildAndFetchOnlyThePagesInView) {
+    enterLobby(Login::facebook);
+    const std::size_t fetchedBefore = requestsTo("/social/f").size();
+    rankFriends(10'000, 5'000);
+    EXPECT_EQ(window(), "4997 4998 4999 me 5001 5002 5003");
+    const Sprite& row = *find("FriendButton").parent();
+    EXPECT_EQ(row.numChildren(), 7u);
+
+    EXPECT_EQ(afterPaging("pageForwardButton"), "5004 5005 5006 5007 5008 5009 5010 <>");
+    EXPECT_EQ(afterPaging("pageBackButton"), "4997 4998 4999 me 5001 5002 5003 <>");
+    tap("pageBackButton");
+    wait(250ms);
+    EXPECT_EQ(row.numChildren(), 14u) << "the page that the row moves to, while it moves";
+    wait(350ms);
+    EXPECT_EQ(row.numChildren(), 7u);
+    EXPECT_EQ(requestsTo("/social/f").size() - fetchedBefore, 26u) << "one portrait for each tile built";
+}
+
 } // namespace
 } // namespace vevizir

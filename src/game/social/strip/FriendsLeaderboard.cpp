@@ -9,6 +9,8 @@
 #include "game/social/ProfilePicture.h"
 #include "game/social/strip/FriendButton.h"
 
+#include <unordered_set>
+
 namespace vevizir::social {
 
 namespace {
@@ -26,8 +28,12 @@ void FriendsLeaderboardModule::setFriends(const PlayerList& friends) {
 }
 
 void FriendsLeaderboardModule::updateGiftedFriends() {
-    for (const auto& tile : _tiles) {
-        if (!tile->filled() || std::ranges::count(giftedFriends, tile->friendFbId()) == 0) continue;
+    const std::unordered_set<std::string> gifted(giftedFriends.begin(), giftedFriends.end());
+    for (Slot& slot : _slots) {
+        if (!slot.content.fbId.empty() && gifted.contains(slot.content.fbId)) slot.gifted = true;
+    }
+    for (const auto& [slot, tile] : _tiles) {
+        if (!tile->filled() || !_slots[slot].gifted) continue;
         tile->setAlreadyGifted(true);
         unlisten(*tile);
     }
@@ -43,7 +49,8 @@ void FriendsLeaderboardModule::onCreationComplete() {
     if (_friends) {
         displayFriendButtons();
     } else {
-        setEmptyFriendButtons(0, MAX_ITEMS_PER_PAGE);
+        setEmptyFriendSlots(0, MAX_ITEMS_PER_PAGE);
+        buildTiles(hiddenAtLeft(), _currentRightItemIndex);
         updateArrows();
     }
     _reloadTimer.repeat(
@@ -53,54 +60,81 @@ void FriendsLeaderboardModule::onCreationComplete() {
 void FriendsLeaderboardModule::displayFriendButtons() {
     killTweensOf(*_row);
     _row->removeAllChildren();
+    for (const auto& [slot, tile] : _tiles) unlisten(*tile);
     _tiles.clear();
+    _slots.clear();
 
     int youSlot = 0;
     for (const auto& player : *_friends) {
         if (!canBeShown(*player)) continue;
-        if (player->isYou) youSlot = static_cast<int>(_tiles.size());
-        addFriendButton(*player);
+        if (player->isYou) youSlot = static_cast<int>(_slots.size());
+        addFriendSlot(*player);
     }
 
     // Empty tiles bring the player to the middle, and there is always at least one behind the friends.
     const int inFront = std::max(0, MIDDLE_SLOT - youSlot);
     const int totalPages = (static_cast<int>(_friends->size()) + inFront) / MAX_ITEMS_PER_PAGE + 1;
-    setEmptyFriendButtons(inFront, totalPages * MAX_ITEMS_PER_PAGE);
+    setEmptyFriendSlots(inFront, totalPages * MAX_ITEMS_PER_PAGE);
 
     updateGiftedFriends();
     showFirstPage(youSlot + inFront);
     raise(FriendsLeaderboardEvent::FRIENDS_LEADERBOARD_READY);
 }
 
-void FriendsLeaderboardModule::addFriendButton(const PlayerVO& player) {
-    FriendButton& tile = *_tiles.emplace_back(_row->add<FriendButton>(TileContent{
-        .fbId = player.fbId,
-        .name = toUpper(TextFormatter::FormatName(player.name)),
-        .level = std::to_string(player.level),
-        .coins = formatNumber(std::floor(player.coins)),
-        .status = toUpper(player.frequentFlyerStatus),
-        .isYou = player.isYou,
-    }));
-    loadProfilePicture(tile.picHolderMc, player.fbId);
-    if (player.isYou) tile.setAlreadyGifted(true);
+void FriendsLeaderboardModule::addFriendSlot(const PlayerVO& player) {
+    _slots.push_back({.content = {
+                          .fbId = player.fbId,
+                          .name = toUpper(TextFormatter::FormatName(player.name)),
+                          .level = std::to_string(player.level),
+                          .coins = formatNumber(std::floor(player.coins)),
+                          .status = toUpper(player.frequentFlyerStatus),
+                          .isYou = player.isYou,
+                      }});
+}
+
+// Fills the row up to `total` places with empty seats.
+void FriendsLeaderboardModule::setEmptyFriendSlots(int inFront, int total) {
+    for (int added = 0; std::ssize(_slots) < total; ++added) {
+        _slots.insert(added < inFront ? _slots.begin() : _slots.end(), Slot{});
+    }
+}
+
+void FriendsLeaderboardModule::buildTiles(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(_slots.size()) - 1);
+    std::erase_if(_tiles, [&](const auto& entry) {
+        if (entry.first >= first && entry.first <= last) return false;
+        unlisten(*entry.second);
+        entry.second->removeFromParent();
+        return true;
+    });
+    // Friends before empty seats, as the row has always been put together.
+    for (const bool seats : {false, true}) {
+        for (int slot = first; slot <= last; ++slot) {
+            if (_slots[slot].content.fbId.empty() == seats && !_tiles.contains(slot)) buildTile(slot);
+        }
+    }
+}
+
+void FriendsLeaderboardModule::buildTile(int slot) {
+    const Slot& place = _slots[slot];
+    FriendButton& tile = *(_tiles[slot] = _row->add<FriendButton>(place.content));
+    tile.x = slot * SLOT_WIDTH;
+    if (place.content.fbId.empty()) {
+        tile.setEnable(true);
+        listenTo(tile);
+        return;
+    }
+    loadProfilePicture(tile.picHolderMc, place.content.fbId);
+    if (place.content.isYou || place.gifted) tile.setAlreadyGifted(true);
     else listenTo(tile);
 }
 
-// Fills the row up to `total` tiles, and puts every tile in its slot.
-void FriendsLeaderboardModule::setEmptyFriendButtons(int inFront, int total) {
-    for (int added = 0; std::ssize(_tiles) < total; ++added) {
-        const auto tile = _row->add<FriendButton>();
-        tile->setEnable(true);
-        listenTo(*tile);
-        _tiles.insert(added < inFront ? _tiles.begin() : _tiles.end(), tile);
-    }
-    for (int slot = 0; const auto& tile : _tiles) tile->x = slot++ * SLOT_WIDTH;
-}
-
 void FriendsLeaderboardModule::showFirstPage(int youSlot) {
-    const bool severalPages = std::ssize(_tiles) > MAX_ITEMS_PER_PAGE;
+    const bool severalPages = std::ssize(_slots) > MAX_ITEMS_PER_PAGE;
     _currentRightItemIndex = severalPages ? youSlot + MIDDLE_SLOT : MAX_ITEMS_PER_PAGE - 1;
     _row->x = restingRowX();
+    buildTiles(hiddenAtLeft(), _currentRightItemIndex);
 
     updateArrows();
     // Also when the row ends inside the window: a tap then brings its end to the window's edge.
@@ -140,10 +174,17 @@ void FriendsLeaderboardModule::onPageForwardClicked() {
 // Towards the row's end for a positive number.
 void FriendsLeaderboardModule::moveRow(int slots) {
     raise(SoundEvent::BUTTON_CLICKED);
+    const int shownFirst = hiddenAtLeft();
+    const int shownLast = _currentRightItemIndex;
     _currentRightItemIndex += slots;
+    // The tiles of both pages show while the row moves.
+    buildTiles(std::min(shownFirst, hiddenAtLeft()), std::max(shownLast, _currentRightItemIndex));
     pageBackButton.setEnable(false);
     pageForwardButton.setEnable(false);
-    tween(*this, *_row, 0.5s).x(restingRowX()).ease(Ease::cubicInOut).onComplete([this] { updateArrows(); });
+    tween(*this, *_row, 0.5s).x(restingRowX()).ease(Ease::cubicInOut).onComplete([this] {
+        buildTiles(hiddenAtLeft(), _currentRightItemIndex);
+        updateArrows();
+    });
 }
 
 void FriendsLeaderboardModule::updateArrows() {

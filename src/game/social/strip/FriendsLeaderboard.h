@@ -5,6 +5,9 @@
 #include "engine/ui/Group.h"
 #include "game/kit/BackButton.h"
 #include "game/model/friend/PlayerVO.h"
+#include "game/social/strip/PlayerTile.h"
+
+#include <map>
 
 namespace vevizir::inline model {
 class FriendModel;
@@ -20,7 +23,8 @@ using PageForwardButton = ForwardButton;
 using IFriendsLeaderboardModule = Group;
 
 // The friends strip: the friends who play, by rank, in the windows of an airliner. The row of tiles is longer than
-// the seven that show, and starts with the player in the middle.
+// the seven that show, and starts with the player in the middle. A player may have thousands of friends: only the
+// tiles in the window, and those of the page that it moves to, are built and fetch a portrait.
 class FriendsLeaderboardModule final : public IFriendsLeaderboardModule {
 public:
     static constexpr int MAX_ITEMS_PER_PAGE = 7;
@@ -47,8 +51,11 @@ private:
     void onCreationComplete() override;
 
     void displayFriendButtons();
-    void addFriendButton(const PlayerVO& player);
-    void setEmptyFriendButtons(int inFront, int total);
+    void addFriendSlot(const PlayerVO& player);
+    void setEmptyFriendSlots(int inFront, int total);
+    // Builds the tiles of the slots from `first` to `last` that are not built yet, and lets go of all others.
+    void buildTiles(int first, int last);
+    void buildTile(int slot);
     void showFirstPage(int youSlot);
     void listenTo(FriendButton& tile);
     void onFriendButtonClicked(const FriendButton& tile);
@@ -58,12 +65,18 @@ private:
     void moveRow(int slots);
     void updateArrows();
     int hiddenAtLeft() const { return _currentRightItemIndex - (MAX_ITEMS_PER_PAGE - 1); }
-    int hiddenAtRight() const { return static_cast<int>(_tiles.size()) - 1 - _currentRightItemIndex; }
+    int hiddenAtRight() const { return static_cast<int>(_slots.size()) - 1 - _currentRightItemIndex; }
     double restingRowX() const;
 
     std::optional<PlayerList> _friends; // by rank
     std::shared_ptr<Sprite> _row;
-    std::vector<std::shared_ptr<FriendButton>> _tiles;   // by slot
+    // What one place of the row holds. An empty seat has no id.
+    struct Slot {
+        TileContent content;
+        bool gifted = false; // deaf, until the row is next built
+    };
+    std::vector<Slot> _slots;                            // by place in the row
+    std::map<int, std::shared_ptr<FriendButton>> _tiles; // those built, by slot
     int _currentRightItemIndex = MAX_ITEMS_PER_PAGE - 1; // the slot in the window's last place
     Timer _reloadTimer{*this};
 };
