@@ -80,6 +80,15 @@ public:
         tap("playAsGuestBtn");
         until(ClientEvent::GAME_READY);
     }
+    // As far as a fault lets it: up to the login and through it, unless the error pop-up shows first.
+    void logInAsGuestUnlessItFails() {
+        launch();
+        waitFor([&] { return canTap("playAsGuestBtn") || showsError(); });
+        wait(1s);
+        if (showsError()) return;
+        tap("playAsGuestBtn");
+        waitFor([&] { return timesRecorded(ClientEvent::GAME_READY.value) > 0 || showsError(); });
+    }
     // Up to the login screen, over which the game says that the saved login was set aside; the player closes that.
     void reachLoginScreenPastTheSetAsideLogin() {
         reachLoginScreen();
@@ -598,13 +607,7 @@ TEST_F(DataFolder, AReadThatTheSystemFailsOnceLosesNoPlayerAndNoReceipt) {
             const auto watcher = std::make_shared<Owner>();
             watcher->listen(*run.game().device.localStore, device::StoreEvent::PURCHASE_SUCCEEDED,
                             [&](const Event& notice) { taken.insert(notice[device::key::purchases].at(0).orderId); });
-            run.launch();
-            run.waitFor([&] { return run.canTap("playAsGuestBtn") || run.showsError(); });
-            run.wait(1s);
-            if (!run.showsError()) {
-                run.tap("playAsGuestBtn");
-                run.waitFor([&] { return run.timesRecorded(ClientEvent::GAME_READY.value) > 0 || run.showsError(); });
-            }
+            run.logInAsGuestUnlessItFails();
             if (!run.showsError()) run.buyCoins();
             run.wait(1s);
             EXPECT_THAT(run.server().requests(),
@@ -683,14 +686,7 @@ TEST_F(DataFolder, AReadThatTheServerFailsOnceLosesNoReceipt) {
                 try {
                     GameRun run(folder(), disk.disks());
                     if (!fromTheStart) disk.failServerRead(nth, error, only);
-                    run.launch();
-                    run.waitFor([&] { return run.canTap("playAsGuestBtn") || run.showsError(); });
-                    run.wait(1s);
-                    if (!run.showsError()) {
-                        run.tap("playAsGuestBtn");
-                        run.waitFor(
-                            [&] { return run.timesRecorded(ClientEvent::GAME_READY.value) > 0 || run.showsError(); });
-                    }
+                    run.logInAsGuestUnlessItFails();
                     run.wait(1s);
                     EXPECT_THAT(run.server().requests(),
                                 Not(Contains(Field(&server::ReceivedRequest::path, "/login/new_guest"))));
